@@ -1,0 +1,106 @@
+// A data set: an open result set with a current record, its state, the BOF/EOF flags, its
+// persistent fields, and the record operations. TQuery is the one kind of data set there is.
+//
+// BOF and EOF follow these rules exactly, and the record commands rely on them:
+//   1. While the set is closed, and whenever it is empty, both flags are set.
+//   2. Open and First set BOF and clear EOF; Last sets EOF and clears BOF.
+//   3. Next and Prior clear both flags when they move. A Next that finds no later record
+//      leaves the current record where it is and sets EOF; a Prior that finds no earlier
+//      record leaves it where it is and sets BOF. Next while EOF is set, and Prior while BOF
+//      is set, do nothing at all.
+//   4. Post, Cancel and Delete leave both flags clear, unless the set is then empty.
+#pragma once
+
+#include "TField.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace ykew {
+
+class TDataSource;
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+class TDataSet {
+public:
+    virtual ~TDataSet();
+    TDataSet(const TDataSet&) = delete;
+    TDataSet& operator=(const TDataSet&) = delete;
+
+    // The component name ("MainQuery"); persistent fields are named after it.
+    const QString& Name() const { return name_; }
+
+    void Open();
+    void Close();
+    bool Active() const { return state_ != TDataSetState::dsInactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+    TDataSetState State() const { return state_; }
+
+    bool BOF() const { return bof_; }
+    bool EOF() const { return eof_; }
+    bool IsEmpty() const;
+
+    void First();
+    void Prior();
+    void Next();
+    void Last();
+
+    // A new blank record in the set, in front of the current record; insert state.
+    // Raises "Cannot modify a read-only dataset" when the set cannot be modified and
+    // "Cannot perform this operation on a closed dataset" when it is closed.
+    void Insert();
+    // The current record into edit state; on an empty set, Insert.
+    void Edit();
+    // Writes the record being edited or inserted. Asks the data links for typed text first,
+    // then refuses an empty required field with "Field '%s' must have a value" (focus put into
+    // its control), keeping the state and every value. In browse state it does nothing.
+    void Post();
+    // Drops what was typed and returns to browse state; does nothing in browse state.
+    void Cancel();
+    // Removes the current record from the table and the set; the following record (or the new
+    // last one) becomes current; browse state.
+    void Delete();
+
+    // Whether the set, as it was opened, can be changed; a closed set cannot.
+    bool CanModify() const;
+
+    // A nesting counter: while it is above zero the data sources are told nothing; bringing it
+    // back to zero brings them up to date at once.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    // Persistent fields, in the data set's field order. Added while the set is closed.
+    TField& AddField(std::unique_ptr<TField> field);
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    TField& Fields(int index) const { return *fields_.at(static_cast<size_t>(index)); }
+    TField* FindField(const QString& fieldName) const;
+    // Raises "Field '%s' not found".
+    TField& FieldByName(const QString& fieldName) const;
+
+    // Records in the set (no walk needed; the program itself counts by walking).
+    int RecordCount() const;
+
+protected:
+    explicit TDataSet(QString name);
+
+    // --- what a kind of data set supplies ---
+    // (The implementation adds its protected/private hooks here.)
+
+private:
+    friend class TDataSource;
+    friend class TField;
+
+    QString name_;
+    TDataSetState state_ = TDataSetState::dsInactive;
+    bool bof_ = true;
+    bool eof_ = true;
+    int disableCount_ = 0;
+    std::vector<std::unique_ptr<TField>> fields_;
+    QList<TDataSource*> dataSources_;
+};
+
+} // namespace ykew
