@@ -20,7 +20,10 @@ public:
     // Write any text typed into the control, and not yet written, into its field.
     virtual void UpdateData() {}
     // Put the focus into the control when it shows this field; true when it did.
-    virtual bool FocusField(TField& field) { (void)field; return false; }
+    virtual bool FocusField(TField& field) {
+        (void)field;
+        return false;
+    }
 };
 
 } // namespace ykew

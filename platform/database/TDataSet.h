@@ -15,12 +15,18 @@
 
 #include <QList>
 #include <QString>
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+// The C library's EOF macro would swallow TDataSet::EOF() wherever <cstdio> came first; it is
+// included above so that it cannot come back later in the same file.
+#undef EOF
 
 namespace ykew {
 
 class TDataSource;
+class ResultSet;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
@@ -88,11 +94,42 @@ protected:
     explicit TDataSet(QString name);
 
     // --- what a kind of data set supplies ---
-    // (The implementation adds its protected/private hooks here.)
+    // Runs the data set's statement; raises the engine's error when it cannot.
+    virtual std::unique_ptr<ResultSet> OpenCursor() = 0;
 
 private:
     friend class TDataSource;
     friend class TField;
+
+    enum class Event { ActiveChanged, RecordChanged, StateChanged };
+    void DataEvent(Event event, TField* field = nullptr);
+    void SetState(TDataSetState state);
+    void CheckActive() const;
+    void CheckCanModify() const;
+    // Posts a record being edited or inserted, as every move does first.
+    void CheckBrowseMode();
+    void BindFields();
+    void ClearDefaultFields();
+    const std::vector<QVariant>& CurrentValues() const;
+    QVariant FieldValue(const TField& field) const;
+    void SetFieldValue(TField& field, const QVariant& value);
+    void FocusFieldControl(TField& field);
+
+    std::unique_ptr<ResultSet> cursor_;
+    // The result column of each field, by field index.
+    std::vector<int> fieldColumns_;
+    int defaultFieldCount_ = 0;
+    // The current record's position in the set; -1 when the set is empty or closed.
+    qsizetype recNo_ = -1;
+    mutable std::vector<QVariant> currentValues_;
+    mutable qsizetype cachedRecNo_ = -1;
+    // Values of the record being edited or inserted, by field index, and which were written.
+    std::vector<QVariant> editValues_;
+    std::vector<bool> modified_;
+    // What the data sources missed while the controls were disabled.
+    bool missedActive_ = false;
+    bool missedState_ = false;
+    bool missedRecord_ = false;
 
     QString name_;
     TDataSetState state_ = TDataSetState::dsInactive;

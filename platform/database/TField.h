@@ -70,7 +70,8 @@ public:
 
 class TBooleanField : public TField {
 public:
-    explicit TBooleanField(QString fieldName) : TField(std::move(fieldName), TFieldType::ftBoolean, 0) {}
+    explicit TBooleanField(QString fieldName)
+        : TField(std::move(fieldName), TFieldType::ftBoolean, 0) {}
 };
 
 class TDateField : public TField {
@@ -81,7 +82,8 @@ public:
 // Filled by the engine when a record is inserted; never written by the program.
 class TAutoIncField : public TField {
 public:
-    explicit TAutoIncField(QString fieldName) : TField(std::move(fieldName), TFieldType::ftAutoInc, 0) {}
+    explicit TAutoIncField(QString fieldName)
+        : TField(std::move(fieldName), TFieldType::ftAutoInc, 0) {}
 };
 
 // A memo of BlobType ftMemo; Size is what the table keeps in the record itself.

@@ -7,9 +7,12 @@
 #include "TDataSet.h"
 #include "TStrings.h"
 
+#include <memory>
+
 namespace ykew {
 
 class TSession;
+class SqliteConnection;
 
 class TQuery : public TDataSet {
 public:
@@ -27,11 +30,16 @@ public:
     TStrings& SQL() { return sql_; }
     const TStrings& SQL() const { return sql_; }
 
+protected:
+    std::unique_ptr<ResultSet> OpenCursor() override;
+
 private:
     TSession& session_;
     QString databaseName_;
     bool requestLive_ = false;
     TStrings sql_;
+    // Kept from one opening to the next while the table file stays the same.
+    std::shared_ptr<SqliteConnection> connection_;
 };
 
 } // namespace ykew

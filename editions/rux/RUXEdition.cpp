@@ -1,0 +1,122 @@
+// The video edition: the table of films and shows on disc and tape, and its main window.
+#include "RUXEdition.h"
+
+namespace ykew {
+
+namespace {
+
+using enum FieldKind;
+using enum ControlClass;
+
+TEditionDefinition makeDefinition() {
+    return {
+        .ProductCode = "RUX",
+        .ProductShortName = "yRUX",
+        .ProductTitle = "Halvorine 1.3",
+        .ApplicationTitle = "yRUX 1.3",
+
+        .MainTableName = "rux",
+        .BrowseSql = "select * from rux",
+        .ReselectSql = "select * from rux where Director = '%s' and Title = '%s'",
+        .MainDataSource = "VideoDataSource",
+
+        .DataFile = "yrux.dat",
+        .SettingsKey = "Software\\Quenderoff\\yKEW",
+        .PrintHeading = "RUX Record",
+
+        .ValueLists = {{"Publisher", "DBEdit3"},
+                       {"Category", "DBEdit5"},
+                       {"Language", "DBEdit6"},
+                       {"Format", "DBEdit7"}},
+        .EditionSheets = {{"TabMain", "Main"}, {"TabNotes", "Notes"}, {"TabLoans", "Loans"}},
+        .EditionFields = {{"Title", String, 40, false},
+                          {"Director", String, 40, false},
+                          {"Category", String, 20, false},
+                          {"Format", String, 10, false},
+                          {"Publisher", String, 25, false},
+                          {"Code", String, 20, false},
+                          {"Language", String, 20, false},
+                          {"Borrowed", Boolean, 0, false},
+                          {"Lent", Boolean, 0, false},
+                          {"Date", Date, 0, false},
+                          {"Name", String, 40, false},
+                          {"Tracks", AutoInc, 0, false},
+                          {"Notes", Memo, 240, false}},
+        .EditionLabels = {{"Label1", "Director :", "TabMain", 33, 18},
+                          {"Label2", "Title :", "TabMain", 51, 58},
+                          {"Label3", "Publisher :", "TabMain", 24, 98},
+                          {"Label4", "Code :", "TabMain", 47, 138},
+                          {"Label5", "Category :", "TabMain", 261, 138},
+                          {"Label6", "Language :", "TabMain", 20, 178},
+                          {"Label7", "Format :", "TabMain", 272, 178},
+                          {"Label8", "Notes :", "TabNotes", 12, 12},
+                          {"Label9", "Borrowed :", "TabLoans", 18, 36},
+                          {"Label10", "Lent :", "TabLoans", 184, 36},
+                          {"Label11", "Date :", "TabLoans", 322, 36},
+                          {"Label12", "From/to :", "TabLoans", 24, 86}},
+        // clang-format off
+        // name, class, field, label, sheet, tab order, geometry;
+        //   caption, caption source, not searchable
+        .EditionControls = {
+            {"DBEdit1",  TDBEdit,     "Director",  "Label1",  "TabMain",  0, {104, 16, 373, 21},
+             "", "Label1", 0},
+            {"DBEdit2",  TDBEdit,     "Title",     "Label2",  "TabMain",  1, {104, 56, 373, 21},
+             "", "Label2", 0},
+            {"DBEdit3",  TDBComboBox, "Publisher", "Label3",  "TabMain",  2, {104, 96, 373, 21},
+             "", "Label3", 0},
+            {"DBEdit4",  TDBEdit,     "Code",      "Label4",  "TabMain",  4, {104, 136, 145, 21},
+             "", "Label4", 0},
+            {"DBEdit5",  TDBComboBox, "Category",  "Label5",  "TabMain",  5, {332, 134, 145, 21},
+             "", "Label5", 0},
+            {"DBEdit6",  TDBComboBox, "Language",  "Label6",  "TabMain",  3, {104, 176, 145, 21},
+             "", "Label6", 0},
+            {"DBEdit7",  TDBComboBox, "Format",    "Label7",  "TabMain",  6, {332, 176, 145, 21},
+             "", "Label7", 0},
+            {"DBEdit8",  TDBMemo,     "Notes",     "Label8",  "TabNotes", 0, {64, 11, 417, 254},
+             "", "Label8", 1},
+            {"DBEdit9",  TDBCheckBox, "Borrowed",  "Label9",  "TabLoans", 0, {92, 36, 65, 17},
+             "", "Label9", 1},
+            {"DBEdit10", TDBCheckBox, "Lent",      "Label10", "TabLoans", 1, {234, 36, 59, 17},
+             "", "Label10", 0},
+            {"DBEdit11", TDBEdit,     "Date",      "Label11", "TabLoans", 2, {380, 34, 100, 21},
+             "", "Label11", 0},
+            {"DBEdit12", TDBEdit,     "Name",      "Label12", "TabLoans", 3, {90, 84, 389, 21},
+             "", "Label12", 0},
+        },
+        // clang-format on
+        .MenuItems = {.newsletter = {"Newsleter1", "&Newsleter"},
+                      .internetOrder = {"HomePage1", "Newsleter1", "-", "FAQ1", "Support1"},
+                      .helpMenu = {"Help1", "&Help"},
+                      .readNoticesCaption = "&Read Notices...",
+                      .about = {"AboutQopRUX1", "About yRUX..."}},
+        .DuplicateFields = {"Director", "Title", "Publisher", "Category", "Language", "Format"},
+
+        .ClientWidth = 513,
+        .ClientHeight = 372,
+        .PageControlHeight = 319,
+        .PageControlEnterControl = "",
+
+        .QueryFieldLabelWidth = 0,
+        .AboutIcon = AboutWindowIcon::Large,
+
+        .IconLarge = ":/ykew/icons/rux-32.png",
+        .IconSmall = ":/ykew/icons/rux-16.png",
+
+        .Version = {.fileDescription = "Halvorine ",
+                    .fileVersion = "1.3",
+                    .productVersion = "1.3.0.0",
+                    .productName = "yRUX",
+                    .companyName = "Quenderoff",
+                    .comments = "Windows 95 and NT Version",
+                    .language = "English"},
+    };
+}
+
+} // namespace
+
+const TEditionDefinition& RUXEdition() {
+    static const TEditionDefinition definition = makeDefinition();
+    return definition;
+}
+
+} // namespace ykew

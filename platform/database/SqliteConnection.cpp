@@ -1,0 +1,90 @@
+// One open SQLite table file with its prepared statements kept for reuse.
+#include "SqliteConnection.h"
+
+#include "DatabaseError.h"
+#include "ParadoxTypes.h"
+
+#include <sqlite3.h>
+
+namespace ykew {
+
+SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
+    : filePath_(filePath), readOnly_(readOnly) {
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+    const QByteArray path = filePath.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+        const QString message =
+            db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EDBEngineError(
+            QStringLiteral("Cannot open table file '%1': %2").arg(filePath, message));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    // Searches tell upper from lower case; "%" and "_" keep their meaning.
+    sqlite3_exec(db_, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
+    RegisterDisplayFunction(db_);
+}
+
+SqliteConnection::~SqliteConnection() {
+    for (auto& entry : statements_)
+        sqlite3_finalize(entry.second);
+    sqlite3_close(db_);
+}
+
+bool SqliteConnection::IsReadOnly() const {
+    return readOnly_ || sqlite3_db_readonly(db_, "main") == 1;
+}
+
+sqlite3_stmt* SqliteConnection::Prepare(const QString& sql) {
+    std::string text = sql.toStdString();
+    if (auto found = statements_.find(text); found != statements_.end())
+        return found->second;
+    sqlite3_stmt* statement = Compile(text, SQLITE_PREPARE_PERSISTENT);
+    statements_.emplace(std::move(text), statement);
+    return statement;
+}
+
+SqliteConnection::StatementPtr SqliteConnection::PrepareOnce(const QString& sql) {
+    return StatementPtr(Compile(sql.toStdString(), 0));
+}
+
+void SqliteConnection::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* SqliteConnection::Compile(const std::string& text, unsigned flags) {
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()), flags, &statement,
+                           &tail) != SQLITE_OK)
+        Fail();
+    if (!statement)
+        throw EDBEngineError(QStringLiteral("Empty SQL statement"));
+    for (; tail && *tail; ++tail) {
+        if (!QChar::isSpace(static_cast<uchar>(*tail))) {
+            sqlite3_finalize(statement);
+            throw EDBEngineError(QStringLiteral("Only one SQL statement can be run at a time"));
+        }
+    }
+    return statement;
+}
+
+void SqliteConnection::Execute(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail();
+}
+
+void SqliteConnection::Fail(const QString& context) const {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    throw EDBEngineError(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+StatementReset::~StatementReset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+} // namespace ykew

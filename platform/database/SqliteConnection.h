@@ -1,0 +1,66 @@
+// One open SQLite table file with its prepared statements kept for reuse.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ykew {
+
+class SqliteConnection {
+public:
+    // Opens an existing file; never creates one. Raises EDBEngineError on failure.
+    SqliteConnection(const QString& filePath, bool readOnly);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    const QString& FilePath() const { return filePath_; }
+    bool OpenedReadOnly() const { return readOnly_; }
+    // SQLite's own view: also true when it fell back to read-only access.
+    bool IsReadOnly() const;
+    sqlite3* Handle() const { return db_; }
+
+    // A prepared statement for the text, made once and reset by each caller before use.
+    // Raises EDBEngineError with SQLite's message when the text does not compile, or when it
+    // holds more than one statement.
+    sqlite3_stmt* Prepare(const QString& sql);
+    // The same for a statement used once (a search): not kept.
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, Finalizer>;
+    StatementPtr PrepareOnce(const QString& sql);
+
+    // Runs a statement without results (BEGIN, COMMIT, ...).
+    void Execute(const char* sql);
+
+    // SQLite's last error message as an engine error.
+    [[noreturn]] void Fail(const QString& context = {}) const;
+
+private:
+    sqlite3_stmt* Compile(const std::string& text, unsigned flags);
+
+    QString filePath_;
+    bool readOnly_;
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+// Resets a cached statement and clears its bindings when the scope ends.
+class StatementReset {
+public:
+    explicit StatementReset(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementReset();
+    StatementReset(const StatementReset&) = delete;
+    StatementReset& operator=(const StatementReset&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+} // namespace ykew

@@ -1,0 +1,182 @@
+// The data set's record operations: the edit buffer, Insert, Edit, Post, Cancel and Delete, and
+// the field values they work on.
+#include "DatabaseError.h"
+#include "ResultSet.h"
+#include "TDataSet.h"
+#include "TDataSource.h"
+
+#include <QDate>
+
+namespace ykew {
+
+namespace {
+
+bool IsEditState(TDataSetState state) {
+    return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert;
+}
+
+// The value as the field keeps it: an empty text is no value, a string field holds at most
+// Size() characters.
+QVariant Normalized(const TField& field, const QVariant& value) {
+    if (value.isNull())
+        return {};
+    switch (field.DataType()) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo: {
+        QString text = value.toString();
+        if (field.DataType() == TFieldType::ftString && field.Size() > 0)
+            text.truncate(field.Size());
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    case TFieldType::ftBoolean:
+        return value.toBool();
+    case TFieldType::ftDate: {
+        const QDate date = value.toDate();
+        if (!date.isValid())
+            throw EDatabaseError(QStringLiteral("'%1' is not a valid date").arg(value.toString()));
+        return date;
+    }
+    case TFieldType::ftAutoInc:
+        break;
+    }
+    return value.toLongLong();
+}
+
+} // namespace
+
+void TDataSet::SetState(TDataSetState state) {
+    state_ = state;
+    DataEvent(Event::StateChanged);
+}
+
+void TDataSet::Insert() {
+    CheckActive();
+    CheckCanModify();
+    CheckBrowseMode();
+    editValues_.assign(fields_.size(), QVariant());
+    modified_.assign(fields_.size(), false);
+    bof_ = false;
+    eof_ = false;
+    SetState(TDataSetState::dsInsert);
+    DataEvent(Event::RecordChanged);
+}
+
+void TDataSet::Edit() {
+    if (IsEditState(state_))
+        return;
+    CheckActive();
+    if (RecordCount() == 0) {
+        Insert();
+        return;
+    }
+    CheckCanModify();
+    const std::vector<QVariant>& values = CurrentValues();
+    editValues_.resize(fields_.size());
+    for (size_t i = 0; i < fields_.size(); ++i)
+        editValues_[i] = values[static_cast<size_t>(fieldColumns_[i])];
+    modified_.assign(fields_.size(), false);
+    SetState(TDataSetState::dsEdit);
+}
+
+void TDataSet::Post() {
+    if (!IsEditState(state_))
+        return;
+    if (disableCount_ == 0) {
+        const QList<TDataSource*> sources = dataSources_;
+        for (TDataSource* source : sources)
+            source->NotifyUpdateData();
+    }
+    for (const auto& field : fields_) {
+        if (field->Required() && field->DataType() != TFieldType::ftAutoInc &&
+            editValues_[static_cast<size_t>(field->Index())].isNull()) {
+            field->FocusControl();
+            throw EDatabaseError(
+                QStringLiteral("Field '%1' must have a value").arg(field->FieldName()));
+        }
+    }
+    const bool inserting = state_ == TDataSetState::dsInsert;
+    std::vector<std::pair<int, QVariant>> values;
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (modified_[i] && fields_[i]->DataType() != TFieldType::ftAutoInc)
+            values.emplace_back(fieldColumns_[i], editValues_[i]);
+    if (inserting) {
+        const qsizetype position = recNo_ < 0 ? 0 : recNo_;
+        cursor_->Insert(position, values);
+        recNo_ = position;
+    } else {
+        cursor_->Update(recNo_, values);
+    }
+    cachedRecNo_ = -1;
+    editValues_.clear();
+    modified_.clear();
+    bof_ = false;
+    eof_ = false;
+    SetState(TDataSetState::dsBrowse);
+    DataEvent(Event::RecordChanged);
+}
+
+void TDataSet::Cancel() {
+    if (!IsEditState(state_))
+        return;
+    editValues_.clear();
+    modified_.clear();
+    // An inserted record was never put into the set, so the record before it is current.
+    bof_ = eof_ = RecordCount() == 0;
+    SetState(TDataSetState::dsBrowse);
+    DataEvent(Event::RecordChanged);
+}
+
+void TDataSet::Delete() {
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    CheckCanModify();
+    if (RecordCount() == 0)
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    cursor_->Remove(recNo_);
+    editValues_.clear();
+    modified_.clear();
+    cachedRecNo_ = -1;
+    if (recNo_ >= RecordCount())
+        recNo_ = RecordCount() - 1;
+    bof_ = eof_ = RecordCount() == 0;
+    if (state_ == TDataSetState::dsEdit)
+        SetState(TDataSetState::dsBrowse);
+    DataEvent(Event::RecordChanged);
+}
+
+QVariant TDataSet::FieldValue(const TField& field) const {
+    if (!Active())
+        return {};
+    const auto index = static_cast<size_t>(field.Index());
+    if (IsEditState(state_))
+        return editValues_[index];
+    if (recNo_ < 0)
+        return {};
+    return CurrentValues()[static_cast<size_t>(fieldColumns_[index])];
+}
+
+void TDataSet::SetFieldValue(TField& field, const QVariant& value) {
+    if (!IsEditState(state_))
+        throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+    if (field.DataType() == TFieldType::ftAutoInc)
+        throw EDatabaseError(
+            QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName()));
+    const auto index = static_cast<size_t>(field.Index());
+    editValues_[index] = Normalized(field, value);
+    modified_[index] = true;
+    DataEvent(Event::RecordChanged, &field);
+}
+
+void TDataSet::FocusFieldControl(TField& field) {
+    if (disableCount_ > 0)
+        return;
+    const QList<TDataSource*> sources = dataSources_;
+    for (TDataSource* source : sources)
+        if (source->NotifyFocusField(field))
+            return;
+}
+
+} // namespace ykew

@@ -1,0 +1,129 @@
+// The database session's aliases, read from and saved to the per-user configuration file.
+#include "TSession.h"
+
+#include "AliasConfigFile.h"
+#include "DatabaseError.h"
+
+#include <QDir>
+
+namespace ykew {
+
+namespace {
+
+bool HasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// A parameter line that the file can hold and give back unchanged.
+void CheckParamLine(const QString& line) {
+    const QString trimmed = line.trimmed();
+    if (HasLineBreak(line) || !trimmed.contains(QLatin1Char('=')) ||
+        trimmed.startsWith(QLatin1Char('[')) || trimmed.startsWith(QLatin1Char(';')) ||
+        trimmed.startsWith(QLatin1Char('#')) || trimmed != line)
+        throw EDBEngineError(QStringLiteral("Invalid alias parameter: %1").arg(line));
+}
+
+[[noreturn]] void UnknownAlias(const QString& name) {
+    throw EDBEngineError(QStringLiteral("Unknown database: %1").arg(name));
+}
+
+} // namespace
+
+TSession::TSession(QString configFilePath) : configFilePath_(std::move(configFilePath)) {}
+
+QString TSession::DefaultConfigFilePath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/ykew/aliases.cfg");
+}
+
+void TSession::Load() {
+    if (loaded_)
+        return;
+    // On failure nothing is kept, and every later call (saving included) raises again, so a
+    // file that could not be read is never replaced by less than it holds.
+    const std::optional<QList<AliasEntry>> entries = ReadAliasConfig(configFilePath_);
+    aliases_.clear();
+    if (entries)
+        for (const AliasEntry& entry : *entries)
+            aliases_.append({entry.name, entry.params});
+    loaded_ = true;
+}
+
+TSession::Alias* TSession::Find(const QString& name) {
+    for (Alias& alias : aliases_)
+        if (alias.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &alias;
+    return nullptr;
+}
+
+void TSession::GetAliasNames(TStrings& list) {
+    Load();
+    list.Clear();
+    for (const Alias& alias : aliases_)
+        list.Add(alias.name);
+}
+
+void TSession::AddStandardAlias(const QString& name, const QString& path,
+                                const QString& defaultDriver) {
+    Load();
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed != name || HasLineBreak(name) ||
+        name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']')))
+        throw EDBEngineError(QStringLiteral("Invalid alias name: %1").arg(name));
+    if (Find(name))
+        throw EDBEngineError(QStringLiteral("Alias %1 already exists").arg(name));
+    TStrings params;
+    params.Add(QStringLiteral("PATH=") + path);
+    params.Add(QStringLiteral("DEFAULT DRIVER=") + defaultDriver);
+    for (const QString& line : params.lines())
+        CheckParamLine(line);
+    aliases_.append({name, params});
+}
+
+void TSession::GetAliasParams(const QString& name, TStrings& list) {
+    Load();
+    const Alias* alias = Find(name);
+    if (!alias)
+        UnknownAlias(name);
+    list = alias->params;
+}
+
+void TSession::ModifyAlias(const QString& name, const TStrings& list) {
+    Load();
+    Alias* alias = Find(name);
+    if (!alias)
+        UnknownAlias(name);
+    for (const QString& line : list.lines())
+        CheckParamLine(line);
+    alias->params = list;
+}
+
+void TSession::SaveConfigFile() {
+    Load();
+    QList<AliasEntry> entries;
+    for (const Alias& alias : aliases_)
+        entries.append({alias.name, alias.params});
+    WriteAliasConfig(configFilePath_, entries);
+}
+
+QString TSession::AliasPath(const QString& name) {
+    Load();
+    const Alias* alias = Find(name);
+    if (!alias)
+        UnknownAlias(name);
+    for (const QString& line : alias->params.lines()) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (line.left(equals).trimmed().compare(QLatin1String("PATH"), Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1);
+    }
+    throw EDBEngineError(QStringLiteral("Alias %1 has no PATH").arg(name));
+}
+
+TSession& Session() {
+    static TSession session;
+    return session;
+}
+
+} // namespace ykew

@@ -1,0 +1,63 @@
+// One Help Topics window per program, opened and raised by the help commands.
+#include "HelpEngine.h"
+
+#include "HelpViewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace ykew {
+
+namespace {
+
+QPointer<HelpViewer>& viewerSlot() {
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+} // namespace
+
+QString ResolveHelpFile(const QString& helpFile) {
+    if (helpFile.contains(QLatin1Char('/')))
+        return QFileInfo(helpFile).absoluteFilePath();
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(helpFile);
+    if (QFileInfo(besideProgram).isFile())
+        return besideProgram;
+    const QString inCurrent = QDir::current().absoluteFilePath(helpFile);
+    if (QFileInfo(inCurrent).isFile())
+        return inCurrent;
+    return besideProgram;
+}
+
+HelpViewer* HelpWindow() {
+    return viewerSlot().data();
+}
+
+bool HelpCommand(const QString& helpFile, unsigned command, quintptr data, QWidget* owner) {
+    Q_UNUSED(data);
+    QPointer<HelpViewer>& viewer = viewerSlot();
+    if (command == HELP_QUIT) {
+        if (viewer)
+            viewer->close();
+        return true;
+    }
+    if (command != HELP_FINDER && command != HELP_CONTENTS)
+        return false;
+    const QString path = ResolveHelpFile(helpFile);
+    if (!viewer) {
+        viewer = new HelpViewer(owner);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // A file that failed before is read again: the user may have put it in place meanwhile.
+    if (viewer->FilePath() != path || !viewer->Loaded())
+        viewer->OpenFile(path);
+    viewer->ShowContents();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return true;
+}
+
+} // namespace ykew

@@ -1,0 +1,323 @@
+// The per-user registry file: reading, writing and the key tree it holds.
+#include "RegistryFile.h"
+
+#include "RegistryError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace ykew {
+
+namespace {
+
+const QChar kSeparator = u'\\';
+
+bool IsControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+bool IsHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A line that does not follow the format; Parse adds the file and the line number.
+struct SyntaxError {
+    QString what;
+};
+
+QString Quote(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'"') {
+            out += kSeparator;
+            out += c;
+        } else if (IsControl(c)) {
+            out += QStringLiteral("\\x%1").arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out + u'"';
+}
+
+// Reads the quoted text starting at `pos` and moves `pos` past its closing quote.
+QString Unquote(QStringView line, qsizetype& pos) {
+    if (pos >= line.size() || line[pos] != u'"')
+        throw SyntaxError{QStringLiteral("a quoted text was expected")};
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == u'"') {
+            ++pos;
+            return out;
+        }
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (++pos >= line.size())
+            break;
+        const QChar escaped = line[pos];
+        if (escaped == u'\\' || escaped == u'"') {
+            out += escaped;
+        } else if (escaped == u'x') {
+            const QStringView digits = line.mid(pos + 1, 2);
+            if (digits.size() != 2 || !std::all_of(digits.begin(), digits.end(), IsHexDigit))
+                throw SyntaxError{QStringLiteral("a bad \\x escape")};
+            out += QChar(digits.toUShort(nullptr, 16));
+            pos += 2;
+        } else {
+            throw SyntaxError{QStringLiteral("an unknown escape \\%1").arg(escaped)};
+        }
+    }
+    throw SyntaxError{QStringLiteral("a quoted text without its closing quote")};
+}
+
+quint64 ParseHex(QStringView digits, int maxDigits) {
+    const bool ok = !digits.isEmpty() && digits.size() <= maxDigits &&
+                    std::all_of(digits.begin(), digits.end(), IsHexDigit);
+    if (!ok)
+        throw SyntaxError{QStringLiteral("'%1' is not a number of up to %2 base-16 digits")
+                              .arg(digits.toString())
+                              .arg(maxDigits)};
+    return digits.toULongLong(nullptr, 16);
+}
+
+RegistryValue ParseValueLine(QStringView line) {
+    RegistryValue value;
+    qsizetype pos = 0;
+    value.name = Unquote(line, pos);
+    if (pos >= line.size() || line[pos] != u'=')
+        throw SyntaxError{QStringLiteral("'=' was expected after the value name")};
+    const qsizetype colon = line.indexOf(u':', pos);
+    if (colon < 0)
+        throw SyntaxError{QStringLiteral("a value type and ':' were expected after '='")};
+    const QStringView type = line.mid(pos + 1, colon - pos - 1);
+    const QStringView data = line.mid(colon + 1);
+    if (type == u"sz" || type == u"expand_sz") {
+        value.type = type == u"sz" ? RegValueType::String : RegValueType::ExpandString;
+        qsizetype textPos = 0;
+        value.text = Unquote(data, textPos);
+        if (textPos != data.size())
+            throw SyntaxError{QStringLiteral("text follows the closing quote")};
+    } else if (type == u"dword") {
+        value.type = RegValueType::DWord;
+        value.number = ParseHex(data, 8);
+    } else if (type == u"qword") {
+        value.type = RegValueType::QWord;
+        value.number = ParseHex(data, 16);
+    } else if (type == u"binary") {
+        value.type = RegValueType::Binary;
+        if (!data.isEmpty())
+            for (QStringView byte : data.split(u','))
+                value.bytes.append(static_cast<char>(ParseHex(byte, 2)));
+    } else {
+        throw SyntaxError{QStringLiteral("unknown value type '%1'").arg(type.toString())};
+    }
+    return value;
+}
+
+QString FormatValue(const RegistryValue& value) {
+    QString data;
+    switch (value.type) {
+    case RegValueType::String:
+        data = QStringLiteral("sz:") + Quote(value.text);
+        break;
+    case RegValueType::ExpandString:
+        data = QStringLiteral("expand_sz:") + Quote(value.text);
+        break;
+    case RegValueType::DWord:
+        data = QStringLiteral("dword:%1").arg(value.number & 0xFFFFFFFFu, 8, 16, QLatin1Char('0'));
+        break;
+    case RegValueType::QWord:
+        data = QStringLiteral("qword:%1").arg(value.number, 16, 16, QLatin1Char('0'));
+        break;
+    case RegValueType::Binary:
+        data = QStringLiteral("binary:") + QString::fromLatin1(value.bytes.toHex(','));
+        break;
+    }
+    return Quote(value.name) + u'=' + data;
+}
+
+} // namespace
+
+RegistryFile::RegistryFile(QString filePath) : filePath_(std::move(filePath)) {
+    Clear();
+}
+
+QString RegistryFile::DefaultFilePath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // The base directory specification ignores relative paths here.
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/ykew/registry.txt");
+}
+
+void RegistryFile::Clear() {
+    keys_ = {Key{}};
+    index_ = {{QString(), 0}};
+}
+
+void RegistryFile::Load() {
+    const QFileInfo info(filePath_);
+    if (!info.exists()) {
+        Clear();
+        return;
+    }
+    QFile file(filePath_);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        const QString reason =
+            info.isDir() ? QStringLiteral("it is a directory") : file.errorString();
+        throw ERegistryException(
+            QStringLiteral("Cannot read the registry file %1: %2.").arg(filePath_, reason));
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        throw ERegistryException(
+            QStringLiteral("The registry file %1 is damaged: it is not UTF-8 text.")
+                .arg(filePath_));
+    RegistryFile loaded(filePath_);
+    loaded.Parse(text);
+    *this = std::move(loaded);
+}
+
+void RegistryFile::Parse(const QString& text) {
+    const QStringList lines = text.split(u'\n');
+    QString current;
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        const QString line = lines[number].trimmed();
+        try {
+            if (line.isEmpty() || line.startsWith(u';'))
+                continue;
+            if (line.startsWith(u'[')) {
+                if (!line.endsWith(u']'))
+                    throw SyntaxError{QStringLiteral("a key line must end with ']'")};
+                const QString path = line.mid(1, line.size() - 2);
+                if (!SplitPath(path))
+                    throw SyntaxError{QStringLiteral("'%1' is not a valid key path").arg(path)};
+                current = CreateKey(path);
+            } else if (line.startsWith(u'"')) {
+                SetValue(current, ParseValueLine(line));
+            } else {
+                throw SyntaxError{
+                    QStringLiteral("a key in [] or a quoted value name was expected")};
+            }
+        } catch (const SyntaxError& error) {
+            throw ERegistryException(
+                QStringLiteral("The registry file %1 is damaged at line %2: %3.")
+                    .arg(filePath_)
+                    .arg(number + 1)
+                    .arg(error.what));
+        }
+    }
+}
+
+QString RegistryFile::ToText() const {
+    QString text = QStringLiteral("; yKEW registry of the current user, written whole by the "
+                                  "programs of the family.\n");
+    for (const Key& key : keys_) {
+        if (!key.path.isEmpty())
+            text += u'[' + key.path + QStringLiteral("]\n");
+        for (const RegistryValue& value : key.values)
+            text += FormatValue(value) + u'\n';
+    }
+    return text;
+}
+
+void RegistryFile::Save() const {
+    const QFileInfo info(filePath_);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw ERegistryException(
+            QStringLiteral("Cannot create the directory %1.").arg(info.absolutePath()));
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ToText().toUtf8()) < 0 || !file.commit())
+        throw ERegistryException(QStringLiteral("Cannot write the registry file %1: %2.")
+                                     .arg(filePath_, file.errorString()));
+}
+
+std::optional<QStringList> RegistryFile::SplitPath(const QString& path) {
+    if (path.isEmpty())
+        return QStringList();
+    const QStringList names = path.split(kSeparator);
+    for (const QString& name : names)
+        if (name.isEmpty() || std::any_of(name.begin(), name.end(), IsControl))
+            return std::nullopt;
+    return names;
+}
+
+const RegistryFile::Key* RegistryFile::FindKey(const QString& path) const {
+    const auto it = index_.constFind(Fold(path));
+    return it == index_.constEnd() ? nullptr : &keys_[*it];
+}
+
+bool RegistryFile::KeyExists(const QString& path) const {
+    return FindKey(path) != nullptr;
+}
+
+QString RegistryFile::CreateKey(const QString& path) {
+    QString stored;
+    for (const QString& name : SplitPath(path).value_or(QStringList())) {
+        const QString wanted = stored.isEmpty() ? name : stored + kSeparator + name;
+        if (const Key* key = FindKey(wanted)) {
+            stored = key->path;
+            continue;
+        }
+        index_.insert(Fold(wanted), keys_.size());
+        keys_.append(Key{wanted, {}});
+        stored = wanted;
+    }
+    return stored;
+}
+
+QStringList RegistryFile::SubKeyNames(const QString& path) const {
+    QStringList names;
+    const QString parent = Fold(path);
+    for (const Key& key : keys_) {
+        if (key.path.isEmpty())
+            continue;
+        const qsizetype cut = key.path.lastIndexOf(kSeparator);
+        if (Fold(cut < 0 ? QString() : key.path.left(cut)) == parent)
+            names.append(key.path.mid(cut + 1));
+    }
+    return names;
+}
+
+const RegistryValue* RegistryFile::FindValue(const QString& keyPath, const QString& name) const {
+    const Key* key = FindKey(keyPath);
+    if (!key)
+        return nullptr;
+    for (const RegistryValue& value : key->values)
+        if (value.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &value;
+    return nullptr;
+}
+
+QList<RegistryValue> RegistryFile::Values(const QString& keyPath) const {
+    const Key* key = FindKey(keyPath);
+    return key ? key->values : QList<RegistryValue>();
+}
+
+bool RegistryFile::SetValue(const QString& keyPath, const RegistryValue& value) {
+    const auto it = index_.constFind(Fold(keyPath));
+    if (it == index_.constEnd())
+        return false;
+    QList<RegistryValue>& values = keys_[*it].values;
+    for (RegistryValue& existing : values) {
+        if (existing.name.compare(value.name, Qt::CaseInsensitive) == 0) {
+            const QString name = existing.name;
+            existing = value;
+            existing.name = name;
+            return true;
+        }
+    }
+    values.append(value);
+    return true;
+}
+
+} // namespace ykew

@@ -1,0 +1,241 @@
+// The shell's "open" verb over QProcess argument lists and the desktop's own openers.
+#include "ShellExecute.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace ykew {
+
+namespace {
+
+ProcessLauncher& launcherSlot() {
+    static ProcessLauncher launcher;
+    return launcher;
+}
+
+bool launch(const QString& program, const QStringList& arguments, const QString& directory) {
+    if (const ProcessLauncher& launcher = launcherSlot())
+        return launcher(program, arguments, directory);
+    return QProcess::startDetached(program, arguments, directory);
+}
+
+// A file name given as an argument must not be taken for an option by the program receiving it.
+QString fileArgument(const QString& name) {
+    return name.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + name : name;
+}
+
+// Splits a command the way a POSIX shell splits words, quotes and backslashes included, but
+// expands nothing: the text only ever becomes an argument list.
+QStringList splitCommand(const QString& text) {
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quote == QLatin1Char('\'')) {
+            if (c == quote)
+                quote = QChar();
+            else
+                word += c;
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size() &&
+                   (quote.isNull() || QStringLiteral("\"\\$`").contains(text.at(i + 1)))) {
+            word += text.at(++i);
+            inWord = true;
+        } else if (quote == QLatin1Char('"')) {
+            if (c == quote)
+                quote = QChar();
+            else
+                word += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    return words;
+}
+
+QStringList commandFromVariable(const char* name) {
+    return splitCommand(qEnvironmentVariable(name));
+}
+
+// The desktop file id of the user's preferred text/plain application, e.g.
+// "org.gnome.gedit.desktop".
+QString defaultTextApplication() {
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return {};
+    QProcess query;
+    query.start(xdgMime,
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished();
+        return {};
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    const QString id =
+        QString::fromLocal8Bit(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+    if (!id.endsWith(QLatin1String(".desktop")) || id.contains(QLatin1Char('/')))
+        return {};
+    return id.trimmed();
+}
+
+// The command that hands a file or an address to the desktop's default application.
+QStringList desktopOpenerCommand() {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdgOpen.isEmpty())
+        return {xdgOpen};
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (!gio.isEmpty())
+        return {gio, QStringLiteral("open")};
+    return {};
+}
+
+bool launchCommand(QStringList command, const QStringList& extra, const QString& directory) {
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return launch(program, command + extra, directory);
+}
+
+bool isNotepad(const QString& file) {
+    return file.compare(QLatin1String("notepad.exe"), Qt::CaseInsensitive) == 0 ||
+           file.compare(QLatin1String("notepad"), Qt::CaseInsensitive) == 0;
+}
+
+bool hasScheme(const QString& file) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(file).hasMatch();
+}
+
+// One $BROWSER entry made into a command: "%s" is the address, "%%" a percent sign; an entry
+// without "%s" takes the address as its last argument.
+QStringList browserCommand(const QString& entry, const QString& address) {
+    QStringList command = splitCommand(entry);
+    bool placed = false;
+    for (QString& argument : command) {
+        QString expanded;
+        for (qsizetype i = 0; i < argument.size(); ++i) {
+            if (argument.at(i) == QLatin1Char('%') && i + 1 < argument.size()) {
+                const QChar next = argument.at(i + 1);
+                if (next == QLatin1Char('s') || next == QLatin1Char('%')) {
+                    expanded += next == QLatin1Char('s') ? address : QStringLiteral("%");
+                    placed = placed || next == QLatin1Char('s');
+                    ++i;
+                    continue;
+                }
+            }
+            expanded += argument.at(i);
+        }
+        argument = expanded;
+    }
+    if (!command.isEmpty() && !placed)
+        command << address;
+    return command;
+}
+
+bool openAddress(const QString& file) {
+    const QUrl url(file, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return false;
+    const QString address = url.toString(QUrl::FullyEncoded);
+    const QStringList browsers =
+        qEnvironmentVariable("BROWSER").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& entry : browsers) {
+        if (launchCommand(browserCommand(entry, address), {}, {}))
+            return true;
+    }
+    if (launchCommand(desktopOpenerCommand(), {address}, {}))
+        return true;
+    // The desktop services need a GUI application; a console one has said all it can.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool openProgramOrDocument(const QString& file, const QString& parameters,
+                           const QString& directory) {
+    if (file.isEmpty() || hasScheme(file))
+        return false;
+    const QDir base(directory.isEmpty() ? QDir::currentPath() : directory);
+    QString program;
+    if (file.contains(QLatin1Char('/'))) {
+        program = QDir::cleanPath(base.absoluteFilePath(file));
+    } else {
+        program = QStandardPaths::findExecutable(file);
+        if (program.isEmpty())
+            program = base.absoluteFilePath(file);
+    }
+    const QFileInfo info(program);
+    if (info.isFile() && info.isExecutable())
+        return launch(program, parameters.isEmpty() ? QStringList() : QStringList{parameters},
+                      directory);
+    return launchCommand(desktopOpenerCommand(), {fileArgument(file)}, directory);
+}
+
+} // namespace
+
+ProcessLauncher SetProcessLauncher(ProcessLauncher launcher) {
+    ProcessLauncher previous = std::move(launcherSlot());
+    launcherSlot() = std::move(launcher);
+    return previous;
+}
+
+QStringList TextEditorCommand() {
+    for (const char* variable : {"VISUAL", "EDITOR"}) {
+        const QStringList command = commandFromVariable(variable);
+        if (!command.isEmpty())
+            return command;
+    }
+    const QString id = defaultTextApplication();
+    if (!id.isEmpty()) {
+        const QString gtkLaunch = QStandardPaths::findExecutable(QStringLiteral("gtk-launch"));
+        if (!gtkLaunch.isEmpty())
+            return {gtkLaunch, id};
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        const QString desktopFile =
+            QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+        if (!gio.isEmpty() && !desktopFile.isEmpty())
+            return {gio, QStringLiteral("launch"), desktopFile};
+    }
+    return desktopOpenerCommand();
+}
+
+bool ShellExecute(QWidget* owner, const QString& operation, const QString& file,
+                  const QString& parameters, const QString& directory, int showCommand) {
+    Q_UNUSED(owner);
+    Q_UNUSED(showCommand);
+    if (!operation.isEmpty() && operation.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
+        return false;
+    if (isNotepad(file))
+        return launchCommand(TextEditorCommand(),
+                             parameters.isEmpty() ? QStringList()
+                                                  : QStringList{fileArgument(parameters)},
+                             directory);
+    if (file.startsWith(QLatin1String("http:"), Qt::CaseInsensitive) ||
+        file.startsWith(QLatin1String("https:"), Qt::CaseInsensitive))
+        return openAddress(file);
+    return openProgramOrDocument(file, parameters, directory);
+}
+
+} // namespace ykew

@@ -1,0 +1,109 @@
+// The printer: one document at a time on the desktop's default printer, drawn in device units.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace ykew {
+
+// A failure of the printing layer; the application object shows Message() to the user.
+class EPrinter : public std::runtime_error {
+public:
+    explicit EPrinter(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class TPrinter {
+public:
+    // The canvas font. Its face is the desktop's default font; its size stays from one document
+    // to the next.
+    class TFont {
+    public:
+        int Size() const { return size_; }
+        void SetSize(int points) { size_ = points; }
+        // The height in device units at the printer's vertical resolution, given negative as
+        // the size of the characters without the line gap: -round(Size * dpi / 72).
+        int Height() const;
+
+    private:
+        friend class TPrinter;
+        explicit TFont(const TPrinter& printer) : printer_(printer) {}
+        const TPrinter& printer_;
+        int size_ = 8;
+    };
+
+    class TCanvas {
+    public:
+        TFont& Font() { return font_; }
+        // Draws `text` on one line with its top left corner at (x, y), in device units from the
+        // top left corner of the printable area. Nothing wraps; line breaks print as blanks.
+        // Outside a document it draws nothing.
+        void TextOut(int x, int y, const QString& text);
+
+    private:
+        friend class TPrinter;
+        explicit TCanvas(TPrinter& printer) : printer_(printer), font_(printer) {}
+        TPrinter& printer_;
+        TFont font_;
+    };
+
+    // Returns the name of the desktop's default printer, empty when there is none.
+    using DefaultPrinterLookup = std::function<QString()>;
+
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // Starts a document and opens its page. Raises EPrinter when there is no default printer,
+    // when the printer cannot be opened, or while a document is in progress; a failed start
+    // leaves the printer ready for the next one.
+    void BeginDoc();
+    // Closes the page and hands the document to the printer. Raises EPrinter when no document
+    // is in progress.
+    void EndDoc();
+    // Drops the document in progress, if any; the printer is ready again.
+    void Abort();
+    bool Printing() const { return painter_ != nullptr; }
+    TCanvas& Canvas() { return canvas_; }
+
+    // Vertical resolution of the document in progress, or of the output the next one goes to.
+    int VerticalDpi() const;
+
+    // Where documents go instead of the default printer, for tests and print-to-file:
+    // a PDF file at `dpi` dots per inch (an empty path restores the printer) ...
+    void SetOutputFile(const QString& pdfPath, int dpi);
+    // ... or a paint device the caller owns and keeps alive (nullptr restores the printer).
+    void SetOutputDevice(QPaintDevice* device);
+    // Replaces the lookup of the default printer (an empty function restores CUPS's). It is
+    // consulted at every BeginDoc, whatever the output.
+    DefaultPrinterLookup SetDefaultPrinterLookup(DefaultPrinterLookup lookup);
+
+private:
+    QString defaultPrinterName() const;
+    QPaintDevice* openDevice(const QString& printerName);
+    void release();
+
+    TCanvas canvas_;
+    DefaultPrinterLookup lookup_;
+    QString outputFile_;
+    int outputDpi_ = 0;
+    QPaintDevice* outputDevice_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// The program's printer object, created on first use and kept until the program ends.
+TPrinter& Printer();
+
+} // namespace ykew

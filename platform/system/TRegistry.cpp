@@ -1,0 +1,233 @@
+// The registry: the current user's keys in the registry file, and the read-only classes root.
+#include "TRegistry.h"
+
+#include "BrowserRegistration.h"
+#include "RegistryError.h"
+
+namespace ykew {
+
+namespace {
+
+const QChar kSeparator = u'\\';
+
+// The classes root's one key, name by name from the root.
+const QStringList& BrowserCommandKey() {
+    static const QStringList names = {QStringLiteral("http"), QStringLiteral("shell"),
+                                      QStringLiteral("open"), QStringLiteral("command")};
+    return names;
+}
+
+// How many names of the browser command key `path` matches from the start; -1 when it leaves it.
+qsizetype BrowserKeyDepth(const QString& path) {
+    const QStringList names = RegistryFile::SplitPath(path).value_or(QStringList{QString()});
+    if (names.size() > BrowserCommandKey().size())
+        return -1;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i].compare(BrowserCommandKey()[i], Qt::CaseInsensitive) != 0)
+            return -1;
+    return names.size();
+}
+
+ERegistryException InvalidDataType(const QString& name) {
+    return ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+}
+
+ERegistryException SetDataFailed(const QString& name) {
+    return ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+}
+
+ERegistryException CreateKeyFailed(const QString& key) {
+    return ERegistryException(QStringLiteral("Failed to create key %1").arg(key));
+}
+
+} // namespace
+
+TRegistry::TRegistry(QString registryFilePath) : file_(std::move(registryFilePath)) {}
+
+void TRegistry::SetRootKey(HKEY root) {
+    root_ = root;
+    CloseKey();
+}
+
+void TRegistry::ReloadFile() {
+    if (root_ == HKEY_CURRENT_USER)
+        file_.Load();
+}
+
+std::optional<QString> TRegistry::ResolvePath(const QString& key) const {
+    QString path = key;
+    if (path.startsWith(kSeparator))
+        path.remove(0, 1);
+    else if (path.isEmpty())
+        path = currentPath_;
+    else if (!currentPath_.isEmpty())
+        path = currentPath_ + kSeparator + path;
+    if (path.endsWith(kSeparator))
+        path.chop(1);
+    if (!RegistryFile::SplitPath(path))
+        return std::nullopt;
+    return path;
+}
+
+bool TRegistry::KeyExistsAt(const QString& path) const {
+    if (root_ == HKEY_CURRENT_USER)
+        return file_.KeyExists(path);
+    if (path.isEmpty())
+        return true;
+    return BrowserKeyDepth(path) > 0 && IsBrowserRegistered();
+}
+
+bool TRegistry::OpenKey(const QString& key, bool canCreate) {
+    ReloadFile();
+    const std::optional<QString> path = ResolvePath(key);
+    if (!path)
+        return false;
+    if (!KeyExistsAt(*path)) {
+        if (!canCreate)
+            return false;
+        try {
+            CreateKeyAt(*path, key);
+        } catch (const ERegistryException&) {
+            return false;
+        }
+    }
+    currentPath_ = *path;
+    return true;
+}
+
+void TRegistry::CloseKey() {
+    currentPath_.clear();
+}
+
+bool TRegistry::KeyExists(const QString& key) {
+    ReloadFile();
+    const std::optional<QString> path = ResolvePath(key);
+    return path && KeyExistsAt(*path);
+}
+
+bool TRegistry::CreateKey(const QString& key) {
+    const std::optional<QString> path = ResolvePath(key);
+    if (!path)
+        throw CreateKeyFailed(key);
+    CreateKeyAt(*path, key);
+    return true;
+}
+
+void TRegistry::CreateKeyAt(const QString& path, const QString& key) {
+    if (KeyExistsAt(path))
+        return;
+    if (root_ != HKEY_CURRENT_USER)
+        throw CreateKeyFailed(key);
+    // Changed apart from file_, so that a change that cannot be saved leaves nothing behind.
+    RegistryFile next(file_.FilePath());
+    try {
+        next.Load();
+        next.CreateKey(path);
+        next.Save();
+    } catch (const ERegistryException&) {
+        throw CreateKeyFailed(key);
+    }
+    file_ = std::move(next);
+}
+
+const RegistryValue* TRegistry::FindValue(const QString& keyPath, const QString& name) const {
+    return root_ == HKEY_CURRENT_USER ? file_.FindValue(keyPath, name) : nullptr;
+}
+
+std::optional<QString> TRegistry::TextValue(const QString& keyPath, const QString& name) const {
+    const RegistryValue* value = FindValue(keyPath, name);
+    if (!value)
+        return std::nullopt;
+    if (value->type != RegValueType::String && value->type != RegValueType::ExpandString)
+        throw InvalidDataType(name);
+    return value->text;
+}
+
+void TRegistry::PutValue(const QString& keyPath, const RegistryValue& value) {
+    if (root_ != HKEY_CURRENT_USER)
+        throw SetDataFailed(value.name);
+    RegistryFile next(file_.FilePath());
+    try {
+        next.Load();
+        if (!next.SetValue(keyPath, value))
+            throw SetDataFailed(value.name);
+        next.Save();
+    } catch (const ERegistryException&) {
+        throw SetDataFailed(value.name);
+    }
+    file_ = std::move(next);
+}
+
+bool TRegistry::ValueExists(const QString& name) const {
+    return FindValue(currentPath_, name) != nullptr;
+}
+
+TRegDataType TRegistry::GetDataType(const QString& name) const {
+    const RegistryValue* value = FindValue(currentPath_, name);
+    if (!value)
+        return rdUnknown;
+    switch (value->type) {
+    case RegValueType::String:
+        return rdString;
+    case RegValueType::ExpandString:
+        return rdExpandString;
+    case RegValueType::DWord:
+        return rdInteger;
+    case RegValueType::Binary:
+        return rdBinary;
+    case RegValueType::QWord:
+        break;
+    }
+    return rdUnknown;
+}
+
+void TRegistry::GetKeyNames(TStrings& strings) const {
+    strings.Clear();
+    if (root_ == HKEY_CURRENT_USER) {
+        for (const QString& name : file_.SubKeyNames(currentPath_))
+            strings.Add(name);
+        return;
+    }
+    const qsizetype depth = currentPath_.isEmpty() ? 0 : BrowserKeyDepth(currentPath_);
+    if (depth >= 0 && depth < BrowserCommandKey().size() && IsBrowserRegistered())
+        strings.Add(BrowserCommandKey()[depth]);
+}
+
+void TRegistry::GetValueNames(TStrings& strings) const {
+    strings.Clear();
+    ValueNamesAt(currentPath_, strings);
+}
+
+void TRegistry::ValueNamesAt(const QString& keyPath, TStrings& strings) const {
+    if (root_ == HKEY_CURRENT_USER)
+        for (const RegistryValue& value : file_.Values(keyPath))
+            strings.Add(value.name);
+}
+
+QString TRegistry::ReadString(const QString& name) const {
+    return TextValue(currentPath_, name).value_or(QString());
+}
+
+int TRegistry::ReadInteger(const QString& name) const {
+    const RegistryValue* value = FindValue(currentPath_, name);
+    if (!value)
+        throw ERegistryException(QStringLiteral("Failed to get data for '%1'").arg(name));
+    if (value->type != RegValueType::DWord)
+        throw InvalidDataType(name);
+    return static_cast<qint32>(static_cast<quint32>(value->number));
+}
+
+void TRegistry::WriteString(const QString& name, const QString& value) {
+    PutValue(currentPath_, RegistryValue{name, RegValueType::String, value, 0, {}});
+}
+
+void TRegistry::WriteExpandString(const QString& name, const QString& value) {
+    PutValue(currentPath_, RegistryValue{name, RegValueType::ExpandString, value, 0, {}});
+}
+
+void TRegistry::WriteInteger(const QString& name, int value) {
+    PutValue(currentPath_,
+             RegistryValue{name, RegValueType::DWord, {}, static_cast<quint32>(value), {}});
+}
+
+} // namespace ykew

@@ -1,0 +1,169 @@
+// The session's aliases and their configuration file.
+#include "DatabaseError.h"
+#include "TSession.h"
+#include "TableFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ykew;
+using namespace ykew::fixture;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(temp_.isValid());
+        configFile_ = useConfigHome(temp_.path());
+        QFile::remove(configFile_);
+    }
+
+    void defaultPathFollowsXdgConfigHome();
+    void missingFileReadsAsEmpty();
+    void aliasRoundTripThroughTheFile();
+    void namesIgnoreCase();
+    void modifyReplacesParameters();
+    void malformedFile_data();
+    void malformedFile();
+    void badParametersAreRefused();
+    void unknownAlias();
+
+private:
+    QTemporaryDir temp_;
+    QString configFile_;
+};
+
+void TestSession::defaultPathFollowsXdgConfigHome() {
+    QCOMPARE(TSession::DefaultConfigFilePath(), temp_.path() + "/ykew/aliases.cfg");
+    QCOMPARE(TSession().ConfigFilePath(), configFile_);
+}
+
+void TestSession::missingFileReadsAsEmpty() {
+    TSession session(configFile_);
+    TStrings names;
+    names.Add("stale");
+    session.GetAliasNames(names);
+    QCOMPARE(names.Count(), 0);
+    QVERIFY(!QFile::exists(configFile_));
+}
+
+void TestSession::aliasRoundTripThroughTheFile() {
+    {
+        TSession session(configFile_);
+        session.AddStandardAlias("YKEW", "/opt/yrux/", "PARADOX");
+        session.AddStandardAlias("Other", "/srv/data", "PARADOX");
+        session.SaveConfigFile();
+    }
+    const QByteArray text = ReadAll(configFile_);
+    QVERIFY(text.startsWith(';'));
+    QVERIFY(text.contains("[YKEW]\nPATH=/opt/yrux/\nDEFAULT DRIVER=PARADOX\n"));
+    QVERIFY(QDir(temp_.path() + "/ykew").entryList(QDir::Files | QDir::Hidden).size() == 1);
+
+    TSession again(configFile_);
+    TStrings names;
+    again.GetAliasNames(names);
+    QCOMPARE(names.lines(), QStringList({"YKEW", "Other"}));
+    TStrings params;
+    again.GetAliasParams("YKEW", params);
+    QCOMPARE(params.lines(), QStringList({"PATH=/opt/yrux/", "DEFAULT DRIVER=PARADOX"}));
+    QCOMPARE(again.AliasPath("Other"), QString("/srv/data"));
+}
+
+void TestSession::namesIgnoreCase() {
+    TSession session(configFile_);
+    session.AddStandardAlias("YKEW", "/a/", "PARADOX");
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AddStandardAlias("ykew", "/b/", "PARADOX"));
+    TStrings names;
+    session.GetAliasNames(names);
+    QCOMPARE(names.IndexOf("ykew"), 0);
+    QCOMPARE(session.AliasPath("Ykew"), QString("/a/"));
+}
+
+void TestSession::modifyReplacesParameters() {
+    WriteAll(configFile_, "[YKEW]\nDEFAULT DRIVER=PARADOX\nPATH=/old\nENABLE BCD=FALSE\n");
+    TSession session(configFile_);
+    TStrings params;
+    session.GetAliasParams("YKEW", params);
+    params.Set(0, "PATH=/new/");
+    session.ModifyAlias("ykew", params);
+    session.SaveConfigFile();
+    TSession again(configFile_);
+    TStrings stored;
+    again.GetAliasParams("YKEW", stored);
+    QCOMPARE(stored.lines(), QStringList({"PATH=/new/", "PATH=/old", "ENABLE BCD=FALSE"}));
+    QCOMPARE(again.AliasPath("YKEW"), QString("/new/"));
+}
+
+void TestSession::malformedFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("parameter before any alias") << QByteArray("PATH=/x\n[YKEW]\n");
+    QTest::newRow("line without =") << QByteArray("[YKEW]\nPATH /x\n");
+    QTest::newRow("unclosed section") << QByteArray("[YKEW\nPATH=/x\n");
+    QTest::newRow("alias twice") << QByteArray("[YKEW]\nPATH=/x\n[ykew]\nPATH=/y\n");
+}
+
+void TestSession::malformedFile() {
+    QFETCH(QByteArray, content);
+    WriteAll(configFile_, content);
+    TSession session(configFile_);
+    TStrings names;
+    QString message;
+    try {
+        session.GetAliasNames(names);
+    } catch (const EDBEngineError& error) {
+        message = error.Message();
+    }
+    QVERIFY2(message.contains(configFile_), qPrintable(message));
+    // Nothing the session does afterwards may replace the file with less than it holds.
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AddStandardAlias("YKEW2", "/z/", "PARADOX"));
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.SaveConfigFile());
+    QCOMPARE(ReadAll(configFile_), content);
+}
+
+void TestSession::badParametersAreRefused() {
+    TSession session(configFile_);
+    session.AddStandardAlias("YKEW", "/a/", "PARADOX");
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AddStandardAlias("X]\n[Y", "/b/", "PARADOX"));
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AddStandardAlias("Z", "/b\n[Y]", "PARADOX"));
+    TStrings params;
+    params.Add("PATH=/a/");
+    params.Add("no equals sign");
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.ModifyAlias("YKEW", params));
+    session.SaveConfigFile();
+    TSession again(configFile_);
+    TStrings names;
+    again.GetAliasNames(names);
+    QCOMPARE(names.lines(), QStringList({"YKEW"}));
+}
+
+void TestSession::unknownAlias() {
+    TSession session(configFile_);
+    TStrings params;
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.GetAliasParams("YKEW", params));
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.ModifyAlias("YKEW", params));
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AliasPath("YKEW"));
+    WriteAll(configFile_, "[YKEW]\nDEFAULT DRIVER=PARADOX\n");
+    TSession noPath(configFile_);
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, noPath.AliasPath("YKEW"));
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

@@ -1,0 +1,362 @@
+// The printer: font height at the printer's resolution, text placed by its top left corner,
+// the canvas font kept between documents, and refusals that leave the printer ready.
+#include "TPrinter.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ykew;
+
+namespace {
+
+struct DrawnText {
+    QPointF baseline;
+    QString text;
+    QFont font;
+};
+
+// Keeps what is drawn on it: each text with its baseline point and font, in device units.
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& point, const QTextItem& item) override {
+        texts << DrawnText{point, item.text(), item.font()};
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<DrawnText> texts;
+};
+
+// An A4 page at a chosen resolution that records instead of printing.
+class RecordingPage : public QPaintDevice {
+public:
+    explicit RecordingPage(int dpi) : dpi_(dpi) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QList<DrawnText>& texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return dpi_ * 827 / 100;
+        case PdmHeight:
+            return dpi_ * 1169 / 100;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    int dpi_;
+    mutable RecordingEngine engine_;
+};
+
+QString officePrinter() {
+    return QStringLiteral("Office");
+}
+
+QString noPrinter() {
+    return {};
+}
+
+// The top of the characters drawn, from the baseline the engine received.
+qreal topOf(const DrawnText& drawn, QPaintDevice* device) {
+    return drawn.baseline.y() - QFontMetricsF(drawn.font, device).ascent();
+}
+
+} // namespace
+
+class TestPrinter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void heightFollowsTheResolution_data();
+    void heightFollowsTheResolution();
+    void textStandsAtItsTopLeftCorner_data();
+    void textStandsAtItsTopLeftCorner();
+    void fontSizeIsKeptBetweenDocuments();
+    void textStaysOnOneLine();
+    void pdfDocumentHasOnePage_data();
+    void pdfDocumentHasOnePage();
+    void noDefaultPrinterPrintsNothing();
+    void printerThatCannotBeOpened();
+    void secondBeginDocIsRefused();
+    void outsideADocument();
+    void globalPrinterIsKept();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestPrinter::heightFollowsTheResolution_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("height");
+    for (const bool pdf : {false, true}) {
+        const char* kind = pdf ? "pdf" : "recorder";
+        QTest::addRow("%s 300 dpi 10 pt", kind) << pdf << 300 << 10 << -42;
+        QTest::addRow("%s 600 dpi 10 pt", kind) << pdf << 600 << 10 << -83;
+        QTest::addRow("%s 300 dpi 8 pt", kind) << pdf << 300 << 8 << -33;
+        QTest::addRow("%s 600 dpi 8 pt", kind) << pdf << 600 << 8 << -67;
+        QTest::addRow("%s 72 dpi 10 pt", kind) << pdf << 72 << 10 << -10;
+    }
+}
+
+void TestPrinter::heightFollowsTheResolution() {
+    QFETCH(bool, pdf);
+    QFETCH(int, dpi);
+    QFETCH(int, size);
+    QFETCH(int, height);
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    RecordingPage page(dpi);
+    if (pdf)
+        printer.SetOutputFile(dir_.filePath(QStringLiteral("height.pdf")), dpi);
+    else
+        printer.SetOutputDevice(&page);
+    QCOMPARE(printer.Canvas().Font().Size(), 8);
+    printer.Canvas().Font().SetSize(size);
+    QCOMPARE(printer.Canvas().Font().Height(), height);
+    printer.BeginDoc();
+    QCOMPARE(printer.Canvas().Font().Height(), height);
+    QCOMPARE(printer.Canvas().Font().Size(), size);
+    printer.EndDoc();
+}
+
+void TestPrinter::textStandsAtItsTopLeftCorner_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("lastRow");
+    QTest::newRow("300 dpi") << 300 << 152 << 944;
+    QTest::newRow("600 dpi") << 600 << 193 << 1436;
+}
+
+// A record page as the program lays it out: heading, then twelve rows a font height apart.
+void TestPrinter::textStandsAtItsTopLeftCorner() {
+    QFETCH(int, dpi);
+    QFETCH(int, firstRow);
+    QFETCH(int, lastRow);
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    RecordingPage page(dpi);
+    printer.SetOutputDevice(&page);
+
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("RUX Record"));
+    printer.Canvas().Font().SetSize(10);
+    const int step = 30 - printer.Canvas().Font().Height();
+    QList<int> rows;
+    for (int n = 1, y = 80; n <= 12; ++n) {
+        y += step;
+        rows << y;
+        printer.Canvas().TextOut(160, y, QStringLiteral("Title :"));
+        printer.Canvas().TextOut(560, y, QStringLiteral("Gypsy Wagon %1").arg(n));
+    }
+    printer.EndDoc();
+    QCOMPARE(rows.first(), firstRow);
+    QCOMPARE(rows.last(), lastRow);
+
+    const QList<DrawnText>& texts = page.texts();
+    QCOMPARE(texts.size(), 25);
+    QCOMPARE(texts[0].text, QStringLiteral("RUX Record"));
+    QCOMPARE(texts[0].baseline.x(), 100.0);
+    QVERIFY2(qAbs(topOf(texts[0], &page) - 80) < 0.01,
+             qPrintable(QString::number(topOf(texts[0], &page))));
+    QCOMPARE(texts[0].font.pointSize(), 8);
+    for (int n = 0; n < 12; ++n) {
+        const DrawnText& caption = texts[1 + 2 * n];
+        const DrawnText& value = texts[2 + 2 * n];
+        QCOMPARE(caption.baseline.x(), 160.0);
+        QCOMPARE(value.baseline.x(), 560.0);
+        QVERIFY(qAbs(topOf(caption, &page) - rows[n]) < 0.01);
+        QVERIFY(qAbs(topOf(value, &page) - rows[n]) < 0.01);
+        QCOMPARE(caption.baseline.y(), value.baseline.y());
+        QCOMPARE(value.font.pointSize(), 10);
+    }
+    // Drawn by its baseline, the text would stand an ascent higher than asked.
+    QVERIFY(texts[1].baseline.y() > rows[0] + step / 2);
+}
+
+void TestPrinter::fontSizeIsKeptBetweenDocuments() {
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    RecordingPage first(300);
+    printer.SetOutputDevice(&first);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("VEF Record"));
+    printer.Canvas().Font().SetSize(10);
+    printer.Canvas().TextOut(160, 152, QStringLiteral("Artist :"));
+    printer.EndDoc();
+
+    RecordingPage second(300);
+    printer.SetOutputDevice(&second);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("VEF Record"));
+    printer.EndDoc();
+
+    QCOMPARE(first.texts().first().font.pointSize(), 8);
+    QCOMPARE(second.texts().first().font.pointSize(), 10);
+    QCOMPARE(printer.Canvas().Font().Size(), 10);
+}
+
+void TestPrinter::textStaysOnOneLine() {
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    RecordingPage page(600);
+    printer.SetOutputDevice(&page);
+    printer.BeginDoc();
+    printer.Canvas().Font().SetSize(10);
+    printer.Canvas().TextOut(560, 870, QStringLiteral("first line\r\nsecond line\nthird"));
+    printer.EndDoc();
+    QString drawn;
+    for (const DrawnText& text : page.texts()) {
+        QCOMPARE(text.baseline.y(), page.texts().first().baseline.y());
+        drawn += text.text;
+    }
+    QVERIFY(!drawn.contains(QLatin1Char('\n')) && !drawn.contains(QLatin1Char('\r')));
+    QCOMPARE(drawn.simplified(), QStringLiteral("first line second line third"));
+}
+
+void TestPrinter::pdfDocumentHasOnePage_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("600 dpi") << 600;
+}
+
+void TestPrinter::pdfDocumentHasOnePage() {
+    QFETCH(int, dpi);
+    const QString path = dir_.filePath(QStringLiteral("record-%1.pdf").arg(dpi));
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    printer.SetOutputFile(path, dpi);
+    printer.BeginDoc();
+    QCOMPARE(printer.VerticalDpi(), dpi);
+    printer.Canvas().TextOut(100, 80, QStringLiteral("GOX Record"));
+    printer.EndDoc();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+}
+
+void TestPrinter::noDefaultPrinterPrintsNothing() {
+    const QString path = dir_.filePath(QStringLiteral("none.pdf"));
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(noPrinter);
+    printer.SetOutputFile(path, 300);
+    try {
+        printer.BeginDoc();
+        QFAIL("BeginDoc without a default printer must raise");
+    } catch (const EPrinter& error) {
+        QCOMPARE(error.Message(), QStringLiteral("There is no default printer currently selected"));
+    }
+    QVERIFY(!printer.Printing());
+    QVERIFY(!QFile::exists(path));
+
+    // Once a default printer is there, the next print goes through.
+    printer.SetDefaultPrinterLookup(officePrinter);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("ZIT Record"));
+    printer.EndDoc();
+    QVERIFY(QFile::exists(path));
+}
+
+void TestPrinter::printerThatCannotBeOpened() {
+    TPrinter printer;
+    // A default printer that the printing system does not know.
+    printer.SetDefaultPrinterLookup([] { return QStringLiteral("ykew-no-such-printer"); });
+    QVERIFY_THROWS_EXCEPTION(EPrinter, printer.BeginDoc());
+    QVERIFY(!printer.Printing());
+
+    // A file that cannot be written.
+    printer.SetDefaultPrinterLookup(officePrinter);
+    printer.SetOutputFile(dir_.filePath(QStringLiteral("missing/dir/out.pdf")), 300);
+    QVERIFY_THROWS_EXCEPTION(EPrinter, printer.BeginDoc());
+    QVERIFY(!printer.Printing());
+
+    RecordingPage page(300);
+    printer.SetOutputDevice(&page);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("JUP Record"));
+    printer.EndDoc();
+    QCOMPARE(page.texts().size(), 1);
+}
+
+void TestPrinter::secondBeginDocIsRefused() {
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    RecordingPage page(300);
+    printer.SetOutputDevice(&page);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("RUX Record"));
+    try {
+        printer.BeginDoc();
+        QFAIL("a second BeginDoc must raise");
+    } catch (const EPrinter& error) {
+        QCOMPARE(error.Message(), QStringLiteral("Printing in progress"));
+    }
+    // The document in progress is not disturbed.
+    QVERIFY(printer.Printing());
+    printer.Canvas().TextOut(160, 152, QStringLiteral("Director :"));
+    printer.EndDoc();
+    QCOMPARE(page.texts().size(), 2);
+    QVERIFY(!printer.Printing());
+}
+
+void TestPrinter::outsideADocument() {
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    RecordingPage page(300);
+    printer.SetOutputDevice(&page);
+    printer.Canvas().TextOut(100, 80, QStringLiteral("before"));
+    QVERIFY_THROWS_EXCEPTION(EPrinter, printer.EndDoc());
+
+    // An abandoned document does not block the next one.
+    printer.BeginDoc();
+    printer.Abort();
+    QVERIFY(!printer.Printing());
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("after"));
+    printer.EndDoc();
+    QCOMPARE(page.texts().size(), 1);
+    QCOMPARE(page.texts().first().text, QStringLiteral("after"));
+}
+
+void TestPrinter::globalPrinterIsKept() {
+    TPrinter& printer = Printer();
+    QCOMPARE(&printer, &Printer());
+    const int size = printer.Canvas().Font().Size();
+    printer.Canvas().Font().SetSize(size + 2);
+    QCOMPARE(Printer().Canvas().Font().Size(), size + 2);
+    printer.Canvas().Font().SetSize(size);
+}
+
+QTEST_MAIN(TestPrinter)
+#include "tst_printer.moc"

@@ -1,0 +1,563 @@
+// The registry: the per-user registry file, TRegistry, TRegIniFile, the classes root's browser
+// key, and the reading of settings texts as integers.
+#include "BrowserRegistration.h"
+#include "RegistryError.h"
+#include "RegistryFile.h"
+#include "StrToIntDef.h"
+#include "TRegIniFile.h"
+#include "TRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <climits>
+#include <memory>
+
+using namespace ykew;
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("Software\\Quenderoff\\yKEW");
+
+// The message of the ERegistryException that `action` raises; empty when it raises none.
+template <typename Action> QString ErrorOf(Action&& action) {
+    try {
+        action();
+    } catch (const ERegistryException& error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Puts a text value into the settings subkey the way another program would have stored it.
+void StoreSound(RegValueType type, const QString& text) {
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(kSettingsKey + QStringLiteral("\\Settings"), true));
+    if (type == RegValueType::String)
+        registry.WriteString(QStringLiteral("Sound"), text);
+    else
+        registry.WriteExpandString(QStringLiteral("Sound"), text);
+}
+
+} // namespace
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void strToIntDef_data();
+    void strToIntDef();
+    void defaultFilePathFollowsXdgConfigHome();
+
+    void firstOpenCreatesKey();
+    void keyNamesIgnoreCase();
+    void keyPaths();
+    void readBool_data();
+    void readBool();
+    void readBoolOfDwordFails();
+    void textRoundTrip_data();
+    void textRoundTrip();
+    void numbersRoundTrip();
+    void fileKeepsEveryTypeAndKey();
+    void writesKeepOtherProgramsChanges();
+
+    void damagedFileIsReportedAndKept_data();
+    void damagedFileIsReportedAndKept();
+    void unreadableFileIsReported();
+    void unwritableFileFailsToSetData();
+    void unwritableDirectoryFailsToCreateKey();
+
+    void browserKey_data();
+    void browserKey();
+    void defaultBrowserProbe_data();
+    void defaultBrowserProbe();
+
+private:
+    QString RegistryPath() const { return dir_->path() + QStringLiteral("/ykew/registry.txt"); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestRegistry::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    qputenv("XDG_CONFIG_HOME", dir_->path().toLocal8Bit());
+    SetBrowserProbe({});
+}
+
+void TestRegistry::cleanup() {
+    SetBrowserProbe({});
+    dir_.reset();
+}
+
+void TestRegistry::strToIntDef_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    const int d = -7; // the default, told apart from every value below
+    QTest::newRow("one") << "1" << 1;
+    QTest::newRow("minus one") << "-1" << -1;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("double zero") << "00" << 0;
+    QTest::newRow("minus zero") << "-0" << 0;
+    QTest::newRow("plus zero") << "+0" << 0;
+    QTest::newRow("plus sign") << "+12" << 12;
+    QTest::newRow("leading zeros") << "000000000000000000012" << 12;
+    QTest::newRow("leading blank") << " 5" << 5;
+    QTest::newRow("leading blanks and sign") << "   -5" << -5;
+    QTest::newRow("trailing blank") << "5 " << d;
+    QTest::newRow("blank between sign and digits") << "- 5" << d;
+    QTest::newRow("word") << "yes" << d;
+    QTest::newRow("True") << "True" << d;
+    QTest::newRow("empty") << "" << d;
+    QTest::newRow("blank only") << " " << d;
+    QTest::newRow("sign only") << "-" << d;
+    QTest::newRow("decimal point") << "1.5" << d;
+    QTest::newRow("exponent") << "1e3" << d;
+    QTest::newRow("other script digit") << QString(QChar(0x0663)) << d;
+    QTest::newRow("0x lower") << "0x10" << 16;
+    QTest::newRow("0X upper") << "0X1F" << 31;
+    QTest::newRow("0x alone") << "0x" << d;
+    QTest::newRow("0x bad digits") << "0xZZ" << d;
+    QTest::newRow("0x then blank") << "0x 1" << d;
+    QTest::newRow("blank before 0x") << " 0x10" << d;
+    QTest::newRow("sign before 0x") << "-0x10" << d;
+    QTest::newRow("dollar") << "$1F" << 31;
+    QTest::newRow("minus dollar") << "-$10" << -16;
+    QTest::newRow("dollar alone") << "$" << d;
+    QTest::newRow("dollar bad digit") << "$G" << d;
+    QTest::newRow("hex all bits") << "0xFFFFFFFF" << -1;
+    QTest::newRow("hex sign bit") << "$80000000" << INT_MIN;
+    QTest::newRow("hex overflow") << "0x100000000" << d;
+    QTest::newRow("largest") << "2147483647" << INT_MAX;
+    QTest::newRow("largest plus one") << "2147483648" << d;
+    QTest::newRow("smallest") << "-2147483648" << INT_MIN;
+    QTest::newRow("smallest minus one") << "-2147483649" << d;
+    QTest::newRow("far overflow") << "99999999999999999999" << d;
+}
+
+void TestRegistry::strToIntDef() {
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(StrToIntDef(text, -7), expected);
+}
+
+void TestRegistry::defaultFilePathFollowsXdgConfigHome() {
+    QCOMPARE(RegistryFile::DefaultFilePath(), RegistryPath());
+    const QString fallback = QDir::homePath() + QStringLiteral("/.config/ykew/registry.txt");
+    qputenv("XDG_CONFIG_HOME", "");
+    QCOMPARE(RegistryFile::DefaultFilePath(), fallback);
+    qputenv("XDG_CONFIG_HOME", "relative/dir");
+    QCOMPARE(RegistryFile::DefaultFilePath(), fallback);
+}
+
+void TestRegistry::firstOpenCreatesKey() {
+    QVERIFY(!QFile::exists(RegistryPath()));
+    {
+        TRegIniFile settings(kSettingsKey);
+        QVERIFY(QFile::exists(RegistryPath()));
+        QVERIFY(!settings.OpenKey(QStringLiteral("Settings"), false));
+        QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true),
+                 true);
+        settings.WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false);
+    }
+    TRegistry registry;
+    QVERIFY(registry.KeyExists(kSettingsKey));
+    QVERIFY(registry.OpenKey(kSettingsKey + QStringLiteral("\\Settings"), false));
+    QCOMPARE(registry.GetDataType(QStringLiteral("Sound")), rdString);
+    QCOMPARE(registry.ReadString(QStringLiteral("Sound")), QStringLiteral("0"));
+
+    TRegIniFile later(kSettingsKey);
+    QVERIFY(later.OpenKey(QStringLiteral("Settings"), false));
+    later.WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true);
+    QCOMPARE(later.ReadString(QStringLiteral("Settings"), QStringLiteral("Sound"), QString()),
+             QStringLiteral("1"));
+    TStrings names;
+    later.ReadSection(QStringLiteral("settings"), names);
+    QCOMPARE(names.lines(), QStringList{QStringLiteral("Sound")});
+    later.ReadSection(QStringLiteral("Missing"), names);
+    QCOMPARE(names.Count(), 0);
+}
+
+void TestRegistry::keyNamesIgnoreCase() {
+    TRegIniFile(kSettingsKey).WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true);
+
+    TRegIniFile zit(QStringLiteral("Software\\Quenderoff\\YKEW"));
+    QVERIFY(zit.OpenKey(QStringLiteral("settings"), false));
+    QCOMPARE(zit.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false), true);
+    zit.WriteBool(QStringLiteral("SETTINGS"), QStringLiteral("SOUND"), false);
+    QCOMPARE(TRegIniFile(kSettingsKey)
+                 .ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true),
+             false);
+
+    // One key, spelt as first created.
+    const QString text = QString::fromUtf8(ReadBytes(RegistryPath()));
+    QCOMPARE(text.count(QStringLiteral("[Software\\Quenderoff\\yKEW]")), 1);
+    QCOMPARE(text.count(QStringLiteral("[Software\\Quenderoff\\yKEW\\Settings]")), 1);
+    QVERIFY(text.contains(QStringLiteral("\"Sound\"=sz:\"0\"")));
+    QVERIFY(!text.contains(QStringLiteral("YKEW")));
+    QVERIFY(!text.contains(QStringLiteral("SOUND")));
+}
+
+void TestRegistry::keyPaths() {
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(QStringLiteral("Software\\A"), true));
+    QVERIFY(registry.OpenKey(QStringLiteral("B\\"), true));
+    QCOMPARE(registry.CurrentPath(), QStringLiteral("Software\\A\\B"));
+    QVERIFY(registry.OpenKey(QStringLiteral("\\Software"), false));
+    QCOMPARE(registry.CurrentPath(), QStringLiteral("Software"));
+    QVERIFY(registry.KeyExists(QStringLiteral("a\\b")));
+    QVERIFY(!registry.KeyExists(QStringLiteral("\\A")));
+    TStrings names;
+    registry.GetKeyNames(names);
+    QCOMPARE(names.lines(), QStringList{QStringLiteral("A")});
+
+    QVERIFY(!registry.OpenKey(QStringLiteral("x\\\\y"), true));
+    QCOMPARE(ErrorOf([&] { registry.CreateKey(QStringLiteral("x\\\\y")); }),
+             QStringLiteral("Failed to create key x\\\\y"));
+    QVERIFY(!registry.KeyExists(QStringLiteral("x")));
+    registry.CloseKey();
+    QCOMPARE(registry.CurrentPath(), QString());
+    QVERIFY(registry.KeyExists(QStringLiteral("Software\\A\\B")));
+}
+
+void TestRegistry::readBool_data() {
+    QTest::addColumn<int>("type"); // -1: no value, -2: no section
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("expected");
+    const int sz = int(RegValueType::String);
+    QTest::newRow("1") << sz << "1" << false << true;
+    QTest::newRow("-1") << sz << "-1" << false << true;
+    QTest::newRow("0") << sz << "0" << true << false;
+    QTest::newRow("0x10") << sz << "0x10" << false << true;
+    QTest::newRow("letters") << sz << "yes" << false << false;
+    QTest::newRow("True") << sz << "True" << false << false;
+    QTest::newRow("empty, default false") << sz << "" << false << false;
+    QTest::newRow("empty, default true") << sz << "" << true << true;
+    QTest::newRow("expandable text") << int(RegValueType::ExpandString) << "1" << false << true;
+    QTest::newRow("no value, default false") << -1 << "" << false << false;
+    QTest::newRow("no value, default true") << -1 << "" << true << true;
+    QTest::newRow("no section") << -2 << "" << true << true;
+}
+
+void TestRegistry::readBool() {
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, expected);
+    if (type >= 0)
+        StoreSound(RegValueType(type), text);
+    else if (type == -1)
+        QVERIFY(TRegistry().OpenKey(kSettingsKey + QStringLiteral("\\Settings"), true));
+    TRegIniFile settings(kSettingsKey);
+    QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), defaultValue),
+             expected);
+}
+
+void TestRegistry::readBoolOfDwordFails() {
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(kSettingsKey + QStringLiteral("\\Settings"), true));
+    registry.WriteInteger(QStringLiteral("Sound"), 1);
+    QCOMPARE(registry.GetDataType(QStringLiteral("Sound")), rdInteger);
+    QCOMPARE(registry.ReadInteger(QStringLiteral("Sound")), 1);
+
+    const QString invalid = QStringLiteral("Invalid data type for 'Sound'");
+    TRegIniFile settings(kSettingsKey);
+    QCOMPARE(ErrorOf([&] { settings.ReadBool("Settings", "Sound", false); }), invalid);
+    QCOMPARE(ErrorOf([&] { settings.ReadString("Settings", "Sound", QString()); }), invalid);
+    QCOMPARE(ErrorOf([&] { registry.ReadString("Sound"); }), invalid);
+
+    registry.WriteString(QStringLiteral("Name"), QStringLiteral("1"));
+    QCOMPARE(ErrorOf([&] { registry.ReadInteger("Name"); }),
+             QStringLiteral("Invalid data type for 'Name'"));
+    QCOMPARE(ErrorOf([&] { registry.ReadInteger("Missing"); }),
+             QStringLiteral("Failed to get data for 'Missing'"));
+    QCOMPARE(registry.ReadString(QStringLiteral("Missing")), QString());
+}
+
+void TestRegistry::textRoundTrip_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("plain") << "plain text";
+    QTest::newRow("quote and backslash") << "say \"hi\" to C:\\dir\\";
+    QTest::newRow("control characters") << "line\nbreak\ttab\rreturn\x01\x7f";
+    QTest::newRow("looks like a key") << "[Software\\Quenderoff]";
+    QTest::newRow("looks like a comment") << "; not a comment";
+    QTest::newRow("looks like a value") << "\"Sound\"=sz:\"1\"";
+    QTest::newRow("escape lookalike") << "\\x41\\\"";
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("äöü € 漢字 😀");
+}
+
+void TestRegistry::textRoundTrip() {
+    QFETCH(QString, text);
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(QStringLiteral("Software\\Texts"), true));
+        registry.WriteString(QStringLiteral("plain ") + text, text);
+        registry.WriteExpandString(QStringLiteral("expand ") + text, text);
+    }
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(QStringLiteral("Software\\Texts"), false));
+    QCOMPARE(registry.GetDataType(QStringLiteral("plain ") + text), rdString);
+    QCOMPARE(registry.ReadString(QStringLiteral("plain ") + text), text);
+    QCOMPARE(registry.GetDataType(QStringLiteral("expand ") + text), rdExpandString);
+    QCOMPARE(registry.ReadString(QStringLiteral("expand ") + text), text);
+    TStrings names;
+    registry.GetValueNames(names);
+    QCOMPARE(names.Count(), 2);
+}
+
+void TestRegistry::numbersRoundTrip() {
+    const QList<int> numbers = {0, 1, -1, 42, INT_MAX, INT_MIN};
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(QStringLiteral("Software\\Numbers"), true));
+        for (int n : numbers)
+            registry.WriteInteger(QString::number(n), n);
+    }
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(QStringLiteral("Software\\Numbers"), false));
+    for (int n : numbers)
+        QCOMPARE(registry.ReadInteger(QString::number(n)), n);
+    QVERIFY(QString::fromUtf8(ReadBytes(RegistryPath()))
+                .contains(QStringLiteral("\"-1\"=dword:ffffffff")));
+}
+
+void TestRegistry::fileKeepsEveryTypeAndKey() {
+    RegistryFile written(RegistryPath());
+    written.CreateKey(QStringLiteral("Empty\\Child"));
+    const QString key = written.CreateKey(QStringLiteral("Software\\Types"));
+    const QList<RegistryValue> values = {
+        {QStringLiteral("Text"), RegValueType::String, QStringLiteral("a \"b\""), 0, {}},
+        {QStringLiteral("Path"), RegValueType::ExpandString, QStringLiteral("%HOME%\\x"), 0, {}},
+        {QStringLiteral("Count"), RegValueType::DWord, {}, 0x2a, {}},
+        {QStringLiteral("Big"), RegValueType::QWord, {}, 0xFFFFFFFFFFFFFFFFull, {}},
+        {QStringLiteral("Blob"), RegValueType::Binary, {}, 0, QByteArray("\x00\xff\x7a", 3)},
+        {QStringLiteral("None"), RegValueType::Binary, {}, 0, {}},
+    };
+    for (const RegistryValue& value : values)
+        QVERIFY(written.SetValue(key, value));
+    QVERIFY(
+        written.SetValue(QString(), {QStringLiteral("AtRoot"), RegValueType::String, "r", 0, {}}));
+    written.Save();
+
+    RegistryFile read(RegistryPath());
+    read.Load();
+    QCOMPARE(read.Values(QStringLiteral("software\\types")), values);
+    QCOMPARE(read.Values(QString()).size(), 1);
+    QVERIFY(read.KeyExists(QStringLiteral("Empty\\Child")));
+    QCOMPARE(read.SubKeyNames(QString()), (QStringList{"Empty", "Software"}));
+    QCOMPARE(read.ToText(), written.ToText());
+
+    const QString text = QString::fromUtf8(ReadBytes(RegistryPath()));
+    QVERIFY(text.contains(QStringLiteral("[Software\\Types]\n\"Text\"=sz:\"a \\\"b\\\"\"\n")));
+    QVERIFY(text.contains(QStringLiteral("\"Count\"=dword:0000002a\n")));
+    QVERIFY(text.contains(QStringLiteral("\"Blob\"=binary:00,ff,7a\n")));
+    QVERIFY(!QDir(dir_->path() + QStringLiteral("/ykew"))
+                 .entryList(QDir::Files)
+                 .contains("registry.txt.tmp"));
+}
+
+void TestRegistry::writesKeepOtherProgramsChanges() {
+    TRegistry first;
+    TRegistry second;
+    QVERIFY(first.OpenKey(QStringLiteral("Software\\Shared"), true));
+    QVERIFY(second.OpenKey(QStringLiteral("Software\\Shared"), false));
+    second.WriteString(QStringLiteral("Second"), QStringLiteral("2"));
+    first.WriteString(QStringLiteral("First"), QStringLiteral("1"));
+
+    TRegistry reader;
+    QVERIFY(reader.OpenKey(QStringLiteral("Software\\Shared"), false));
+    QCOMPARE(reader.ReadString(QStringLiteral("First")), QStringLiteral("1"));
+    QCOMPARE(reader.ReadString(QStringLiteral("Second")), QStringLiteral("2"));
+}
+
+void TestRegistry::damagedFileIsReportedAndKept_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("stray text") << QByteArray("[K]\nthis is not a line\n") << "at line 2";
+    QTest::newRow("unknown type") << QByteArray("[K]\n\"v\"=string:\"x\"\n") << "at line 2";
+    QTest::newRow("bad number") << QByteArray("\n[K]\n\"v\"=dword:1234567Z\n") << "at line 3";
+    QTest::newRow("number too long") << QByteArray("\"v\"=dword:123456789\n") << "at line 1";
+    QTest::newRow("no closing quote") << QByteArray("[K]\n\"v\"=sz:\"x\n") << "at line 2";
+    QTest::newRow("text after the value") << QByteArray("\"v\"=sz:\"x\" more\n") << "at line 1";
+    QTest::newRow("unknown escape") << QByteArray("\"v\"=sz:\"\\q\"\n") << "at line 1";
+    QTest::newRow("empty key name") << QByteArray("[K\\\\L]\n") << "at line 1";
+    QTest::newRow("key without bracket") << QByteArray("[K\n") << "at line 1";
+    QTest::newRow("not UTF-8") << QByteArray("[K]\n\"v\"=sz:\"\xff\xfe\"\n") << "not UTF-8";
+}
+
+void TestRegistry::damagedFileIsReportedAndKept() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, where);
+    WriteBytes(RegistryPath(), content);
+
+    const QString error = ErrorOf([] { TRegIniFile settings(kSettingsKey); });
+    QVERIFY2(error.contains(RegistryPath()) && error.contains(where), qPrintable(error));
+
+    TRegistry registry;
+    QVERIFY(error == ErrorOf([&] { registry.OpenKey(QStringLiteral("K"), true); }));
+    QVERIFY(error == ErrorOf([&] { registry.KeyExists(QStringLiteral("K")); }));
+    QCOMPARE(ErrorOf([&] { registry.WriteString("v", "new"); }),
+             QStringLiteral("Failed to set data for 'v'"));
+    QCOMPARE(ErrorOf([&] { registry.CreateKey("Other"); }),
+             QStringLiteral("Failed to create key Other"));
+    QCOMPARE(ReadBytes(RegistryPath()), content);
+}
+
+void TestRegistry::unreadableFileIsReported() {
+    QVERIFY(QDir().mkpath(RegistryPath()));
+    const QString error = ErrorOf([] { TRegistry().OpenKey(kSettingsKey, false); });
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot read the registry file ") + RegistryPath()),
+             qPrintable(error));
+    QVERIFY(QFileInfo(RegistryPath()).isDir());
+}
+
+void TestRegistry::unwritableFileFailsToSetData() {
+    TRegIniFile settings(kSettingsKey);
+    settings.WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false);
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(kSettingsKey + QStringLiteral("\\Settings"), false));
+
+    // A directory where the file was: it can be neither read again nor replaced.
+    QVERIFY(QFile::remove(RegistryPath()));
+    QVERIFY(QDir().mkpath(RegistryPath()));
+    const QString failed = QStringLiteral("Failed to set data for 'Sound'");
+    QCOMPARE(ErrorOf([&] { settings.WriteBool("Settings", "Sound", true); }), failed);
+    QCOMPARE(ErrorOf([&] { registry.WriteString("Sound", "1"); }), failed);
+    QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true), false);
+    QCOMPARE(registry.ReadString(QStringLiteral("Sound")), QStringLiteral("0"));
+    QVERIFY(QFileInfo(RegistryPath()).isDir());
+}
+
+void TestRegistry::unwritableDirectoryFailsToCreateKey() {
+    // The configuration directory is a regular file, so nothing can be made below it.
+    const QString blocker = dir_->path() + QStringLiteral("/config");
+    WriteBytes(blocker, "not a directory");
+    qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
+
+    TRegIniFile settings(kSettingsKey);
+    QVERIFY(!settings.OpenKey(QStringLiteral("Settings"), false));
+    QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false), false);
+    QCOMPARE(ErrorOf([&] { settings.WriteBool("Settings", "Sound", false); }),
+             QStringLiteral("Failed to create key Settings"));
+
+    TRegistry registry;
+    QVERIFY(!registry.OpenKey(QStringLiteral("Software\\A"), true));
+    QCOMPARE(ErrorOf([&] { registry.CreateKey("Software\\A"); }),
+             QStringLiteral("Failed to create key Software\\A"));
+    QCOMPARE(ReadBytes(blocker), QByteArray("not a directory"));
+}
+
+void TestRegistry::browserKey_data() {
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("browser registered") << true;
+    QTest::newRow("no browser") << false;
+}
+
+void TestRegistry::browserKey() {
+    QFETCH(bool, registered);
+    SetBrowserProbe([registered] { return registered; });
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CLASSES_ROOT);
+    QCOMPARE(registry.RootKey(), HKEY_CLASSES_ROOT);
+    QCOMPARE(registry.OpenKey(QStringLiteral("\\http\\shell\\open\\command"), false), registered);
+    QCOMPARE(registry.KeyExists(QStringLiteral("\\HTTP\\Shell")), registered);
+    QVERIFY(!registry.KeyExists(QStringLiteral("\\https\\shell\\open\\command")));
+    QVERIFY(!registry.KeyExists(QStringLiteral("\\http\\shell\\open\\command\\more")));
+    QVERIFY(registry.KeyExists(QStringLiteral("\\")));
+
+    // Read only: nothing can be made or written.
+    QVERIFY(!registry.OpenKey(QStringLiteral("\\mailto"), true));
+    QCOMPARE(ErrorOf([&] { registry.CreateKey("\\ftp"); }),
+             QStringLiteral("Failed to create key \\ftp"));
+    QCOMPARE(ErrorOf([&] { registry.WriteString("", "x"); }),
+             QStringLiteral("Failed to set data for ''"));
+    QCOMPARE(registry.ReadString(QString()), QString());
+    TStrings names;
+    registry.CloseKey();
+    registry.GetKeyNames(names);
+    QCOMPARE(names.lines(), registered ? QStringList{"http"} : QStringList());
+
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    QCOMPARE(registry.CurrentPath(), QString());
+    QVERIFY(!registry.KeyExists(QStringLiteral("\\http")));
+    QVERIFY(!QFile::exists(RegistryPath()));
+}
+
+void TestRegistry::defaultBrowserProbe_data() {
+    QTest::addColumn<QByteArray>("browser");
+    QTest::addColumn<QByteArray>("xdgSettings"); // script body; empty: no such tool
+    QTest::addColumn<QByteArray>("xdgMime");
+    QTest::addColumn<bool>("expected");
+    const QByteArray names = "echo firefox.desktop";
+    QTest::newRow("BROWSER set") << QByteArray("firefox") << QByteArray() << QByteArray() << true;
+    QTest::newRow("BROWSER blank") << QByteArray("  ") << QByteArray() << QByteArray() << false;
+    QTest::newRow("no tools") << QByteArray() << QByteArray() << QByteArray() << false;
+    QTest::newRow("xdg-settings names one") << QByteArray() << names << QByteArray() << true;
+    QTest::newRow("xdg-mime names one") << QByteArray() << QByteArray("exit 1") << names << true;
+    QTest::newRow("both name none")
+        << QByteArray() << QByteArray("exit 0") << QByteArray("echo") << false;
+    QTest::newRow("output but failure")
+        << QByteArray() << names + "; exit 2" << QByteArray() << false;
+    QTest::newRow("tool hangs") << QByteArray() << QByteArray("exec /bin/sleep 30") << names
+                                << false;
+}
+
+void TestRegistry::defaultBrowserProbe() {
+    QFETCH(QByteArray, browser);
+    QFETCH(QByteArray, xdgSettings);
+    QFETCH(QByteArray, xdgMime);
+    QFETCH(bool, expected);
+
+    const QString bin = dir_->path() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    const auto install = [&](const QString& name, const QByteArray& body) {
+        if (body.isEmpty())
+            return;
+        QFile script(bin + u'/' + name);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + body + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    install(QStringLiteral("xdg-settings"), xdgSettings);
+    install(QStringLiteral("xdg-mime"), xdgMime);
+
+    const QByteArray savedPath = qgetenv("PATH");
+    const bool hadBrowser = qEnvironmentVariableIsSet("BROWSER");
+    const QByteArray savedBrowser = qgetenv("BROWSER");
+    qputenv("PATH", bin.toLocal8Bit());
+    if (browser.isNull())
+        qunsetenv("BROWSER");
+    else
+        qputenv("BROWSER", browser);
+    const bool found = DefaultBrowserProbe();
+    const bool viaRegistry = IsBrowserRegistered();
+    qputenv("PATH", savedPath);
+    if (hadBrowser)
+        qputenv("BROWSER", savedBrowser);
+    else
+        qunsetenv("BROWSER");
+    QCOMPARE(found, expected);
+    QCOMPARE(viaRegistry, expected);
+}
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"
