@@ -1,0 +1,26 @@
+// The program's entry.
+#include "ProgramMain.h"
+
+#include "AppResources.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <optional>
+
+namespace ykew {
+
+void PrepareProgram(const TEditionDefinition& edition) {
+    InitAppResources();
+    QIcon icon(edition.IconLarge);
+    icon.addFile(edition.IconSmall);
+    QApplication::setWindowIcon(icon);
+}
+
+int ProgramMain(const TEditionDefinition& edition, int argc, char** argv) {
+    std::optional<QApplication> qtApplication;
+    if (QApplication::instance() == nullptr)
+        qtApplication.emplace(argc, argv);
+    return RunProgram<TMainWindow>(edition);
+}
+
+} // namespace ykew

@@ -1,0 +1,7 @@
+// The program yZIT.
+#include "ProgramMain.h"
+#include "ZITEdition.h"
+
+int main(int argc, char** argv) {
+    return ykew::ProgramMain(ykew::ZITEdition(), argc, argv);
+}

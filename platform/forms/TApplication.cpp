@@ -1,0 +1,128 @@
+// The application object and the event dispatcher.
+#include "TApplication.h"
+
+#include "DatabaseError.h"
+#include "HelpEngine.h"
+#include "TForm.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <exception>
+
+namespace ykew {
+
+namespace {
+TApplication* currentApplication = nullptr;
+} // namespace
+
+TApplication* Application() {
+    return currentApplication;
+}
+
+TApplication::TApplication() {
+    Q_ASSERT_X(QApplication::instance() != nullptr, "TApplication", "needs a QApplication");
+    currentApplication = this;
+}
+
+TApplication::~TApplication() {
+    // Forms go in the reverse order of their making, while the application still answers them.
+    while (!forms_.empty())
+        forms_.pop_back();
+    if (currentApplication == this)
+        currentApplication = nullptr;
+}
+
+void TApplication::Initialize() {
+    // The main form's closing ends the program, not the closing of whatever window is last.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::RunCreateHandler(TForm& form) {
+    if (form.OnCreate)
+        HandleEvent(form.OnCreate);
+}
+
+bool TApplication::HelpCommand(unsigned command, quintptr data) {
+    return ykew::HelpCommand(ResolveHelpFile(helpFile_), command, data, mainForm_);
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr || terminated_)
+        return;
+    mainForm_->Show();
+    if (terminated_)
+        return;
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = nullptr;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    if (loop_ != nullptr)
+        loop_->quit();
+}
+
+bool TApplication::HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const EDatabaseError& error) {
+        ShowException(error.Message());
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown exception"));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString& message) {
+    shownErrors_.append(message);
+    if (shower_) {
+        shower_(title_, message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok);
+    // The splash stays on top while the forms are made; a failure then must still be seen.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+bool DispatchEvent(const std::function<void()>& handler) {
+    if (!handler)
+        return true;
+    if (TApplication* application = Application())
+        return application->HandleEvent(handler);
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        qWarning("Unhandled failure in an event handler: %s", error.what());
+    } catch (...) {
+        qWarning("Unhandled failure in an event handler");
+    }
+    return false;
+}
+
+int VirtualKeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    default:
+        return key;
+    }
+}
+
+} // namespace ykew

@@ -1,0 +1,116 @@
+// The page control, the tab sheets and the status bar.
+#include "TComCtrls.h"
+
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace ykew {
+
+TTabSheet::TTabSheet(const QString& name, TPageControl* pageControl)
+    : QWidget(pageControl), pageControl_(pageControl) {
+    setObjectName(name);
+}
+
+QString TTabSheet::Caption() const {
+    return pageControl_->tabText(PageIndex());
+}
+
+int TTabSheet::PageIndex() const {
+    return pageControl_->indexOf(const_cast<TTabSheet*>(this));
+}
+
+TPageControl::TPageControl(const QString& name, QWidget* parent)
+    : QTabWidget(parent), TWinControl(this) {
+    setObjectName(name);
+    // A click on a tab gives the focus to the page control itself.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
+}
+
+TTabSheet* TPageControl::AddSheet(const QString& name, const QString& caption) {
+    auto* sheet = new TTabSheet(name, this);
+    addTab(sheet, caption);
+    pages_.append(sheet);
+    return sheet;
+}
+
+TTabSheet* TPageControl::FindSheet(const QString& name) const {
+    for (TTabSheet* sheet : pages_)
+        if (sheet->objectName() == name)
+            return sheet;
+    return nullptr;
+}
+
+TTabSheet* TPageControl::ActivePage() const {
+    return qobject_cast<TTabSheet*>(currentWidget());
+}
+
+void TPageControl::SetActivePage(TTabSheet* sheet) {
+    setCurrentWidget(sheet);
+}
+
+void TStatusPanel::SetWidth(int width) {
+    width_ = width;
+    bar_.LayoutPanels();
+}
+
+TStatusBar::TStatusBar(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+}
+
+TStatusBar::~TStatusBar() {
+    qDeleteAll(panels_.panels_);
+}
+
+TStatusPanel& TStatusBar::AddPanel(const QString& name, int width, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setIndent(2);
+    // Clicks belong to the bar, whichever panel they fall on.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* panel = new TStatusPanel(*this, label, width);
+    panels_.panels_.append(panel);
+    LayoutPanels();
+    label->show();
+    return *panel;
+}
+
+void TStatusBar::LayoutPanels() {
+    int left = 0;
+    for (int i = 0; i < panels_.Count(); ++i) {
+        TStatusPanel& panel = panels_[i];
+        const bool last = i == panels_.Count() - 1;
+        const int width = last ? qMax(0, this->width() - left) : panel.Width();
+        panel.Label()->setGeometry(left, 2, width, qMax(0, height() - 2));
+        left += width;
+    }
+}
+
+void TStatusBar::Refresh() {
+    repaint();
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayoutPanels();
+}
+
+void TStatusBar::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void TStatusBar::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    pressed_ = false;
+    if (click && OnClick)
+        DispatchEvent(OnClick);
+}
+
+void TStatusBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnDblClick)
+        DispatchEvent(OnDblClick);
+}
+
+} // namespace ykew

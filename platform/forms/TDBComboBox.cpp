@@ -1,0 +1,163 @@
+// The data-aware combo box.
+#include "TDBComboBox.h"
+
+#include "TDBEdit.h"
+#include "TField.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace ykew {
+
+namespace {
+// Alphabetical order: letter case counts only between otherwise equal items.
+bool sortsBefore(const QString& a, const QString& b) {
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+} // namespace
+
+int TComboBoxItems::Count() const {
+    return box_.count();
+}
+
+QString TComboBoxItems::operator[](int index) const {
+    return box_.itemText(index);
+}
+
+int TComboBoxItems::IndexOf(const QString& item) const {
+    for (int i = 0; i < box_.count(); ++i)
+        if (box_.itemText(i).compare(item, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TComboBoxItems::Clear() {
+    box_.ChangeItems([this] { box_.clear(); });
+}
+
+void TComboBoxItems::Add(const QString& item) {
+    box_.ChangeItems([this, &item] {
+        int at = box_.count();
+        if (box_.Sorted()) {
+            at = 0;
+            while (at < box_.count() && !sortsBefore(item, box_.itemText(at)))
+                ++at;
+        }
+        box_.insertItem(at, item);
+    });
+}
+
+void TComboBoxItems::AddStrings(const TStrings& items) {
+    for (int i = 0; i < items.Count(); ++i)
+        Add(items[i]);
+}
+
+QStringList TComboBoxItems::ToStringList() const {
+    QStringList list;
+    for (int i = 0; i < box_.count(); ++i)
+        list.append(box_.itemText(i));
+    return list;
+}
+
+TDBComboBox::TDBComboBox(const QString& name, QWidget* parent)
+    : QComboBox(parent), TDBControl(this), items_(*this) {
+    setObjectName(name);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->setObjectName(name + QStringLiteral("Edit"));
+    SetEditable(false);
+    connect(this, &QComboBox::editTextChanged, this, [this] { ContentChanged(); });
+}
+
+void TDBComboBox::SetSorted(bool sorted) {
+    sorted_ = sorted;
+    if (!sorted_)
+        return;
+    QStringList list = items_.ToStringList();
+    std::stable_sort(list.begin(), list.end(), sortsBefore);
+    ChangeItems([this, &list] {
+        clear();
+        addItems(list);
+    });
+}
+
+void TDBComboBox::ChangeItems(const std::function<void()>& change) {
+    const QString shown = currentText();
+    // Putting the text back is no change of the user's, and keeps any change the user made.
+    const QSignalBlocker blocker(this);
+    change();
+    ShowText(shown);
+}
+
+void TDBComboBox::ShowText(const QString& text) {
+    const int index = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    setCurrentIndex(index);
+    if (currentText() != text)
+        setEditText(text);
+}
+
+QString TDBComboBox::SelText() const {
+    return lineEdit()->selectedText();
+}
+
+void TDBComboBox::SetSelText(const QString& text) {
+    if (editable_)
+        lineEdit()->insert(text);
+}
+
+void TDBComboBox::showPopup() {
+    if (editable_)
+        QComboBox::showPopup();
+}
+
+void TDBComboBox::DisplayField(TField* field) {
+    lineEdit()->setMaxLength(32767);
+    ShowText(field != nullptr ? field->AsString() : QString());
+    if (field != nullptr && field->DataType() == TFieldType::ftString && field->Size() > 0)
+        lineEdit()->setMaxLength(qMax(field->Size(), static_cast<int>(currentText().size())));
+    lineEdit()->setCursorPosition(0);
+}
+
+void TDBComboBox::SetEditable(bool editable) {
+    editable_ = editable;
+    lineEdit()->setReadOnly(!editable);
+}
+
+void TDBComboBox::WriteField(TField& field) {
+    field.SetAsString(currentText());
+}
+
+void TDBComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (IsFocusMove(*event))
+        FocusLeft();
+}
+
+void TDBComboBox::keyPressEvent(QKeyEvent* event) {
+    // Outside edit state the keys that step through or open the list must not change the text.
+    if (!editable_) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_F4:
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TDBComboBox::wheelEvent(QWheelEvent* event) {
+    if (editable_)
+        QComboBox::wheelEvent(event);
+    else
+        event->accept();
+}
+
+} // namespace ykew

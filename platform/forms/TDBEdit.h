@@ -1,0 +1,53 @@
+// The data-aware edit box and memo.
+#pragma once
+
+#include "TDBControl.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace ykew {
+
+// Shows its field's text; on a string field typing stops at the field's size.
+class TDBEdit : public QLineEdit, public TDBControl {
+    Q_OBJECT
+public:
+    TDBEdit(const QString& name, QWidget* parent);
+
+    QString Text() const override { return text(); }
+    QString SelText() const { return selectedText(); }
+    // The edit box's own clipboard commands: copy the selection; paste over it (only while the
+    // control takes changes).
+    void CopyToClipboard() { copy(); }
+    void PasteFromClipboard();
+
+protected:
+    void DisplayField(TField* field) override;
+    void SetEditable(bool editable) override;
+    void WriteField(TField& field) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A multi-line text without scroll bars.
+class TDBMemo : public QPlainTextEdit, public TDBControl {
+    Q_OBJECT
+public:
+    TDBMemo(const QString& name, QWidget* parent);
+
+    QString Text() const override { return toPlainText(); }
+    QString SelText() const { return textCursor().selectedText(); }
+    void CopyToClipboard() { copy(); }
+    void PasteFromClipboard();
+
+protected:
+    void DisplayField(TField* field) override;
+    void SetEditable(bool editable) override;
+    void WriteField(TField& field) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// Whether a focus change is a move to another widget rather than the window losing activation
+// to a menu, a dialog or another program.
+bool IsFocusMove(const QFocusEvent& event);
+
+} // namespace ykew

@@ -1,0 +1,566 @@
+// The main window's form across the five editions: components, properties, geometry, sheets,
+// labels, tab order, speed buttons, menus, the query and its data source, and the behaviour the
+// commands rely on: a click on a button or menu never moves the focus, outside edit state the
+// controls change nothing, and a string field takes no more characters than its size.
+#include "AboutDlg.h"
+#include "GOXEdition.h"
+#include "JUPEdition.h"
+#include "MainWin.h"
+#include "RUXEdition.h"
+#include "TApplication.h"
+#include "TButtons.h"
+#include "TComCtrls.h"
+#include "TDBCheckBox.h"
+#include "TDBComboBox.h"
+#include "TDBEdit.h"
+#include "TDataSource.h"
+#include "TExtCtrls.h"
+#include "TField.h"
+#include "TGraphics.h"
+#include "TMenus.h"
+#include "TQuery.h"
+#include "TSession.h"
+#include "TStdCtrls.h"
+#include "TableFixture.h"
+#include "VEFEdition.h"
+#include "ZITEdition.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace ykew;
+using namespace ykew::fixture;
+
+Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
+
+namespace {
+
+const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
+                                        &GOXEdition()};
+
+void addEditionRows() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    for (const TEditionDefinition* edition : editions)
+        QTest::newRow(qPrintable(edition->ProductCode)) << edition;
+}
+
+// The edition's table with one filled record, in `dir`.
+void makeEditionTable(const QString& dir, const TEditionDefinition& edition) {
+    QList<Column> columns;
+    QVariantList row;
+    for (const EditionField& field : edition.EditionFields) {
+        switch (field.kind) {
+        case FieldKind::String:
+            columns.append(Column::Alpha(field.name, field.size));
+            row.append(QStringLiteral("%1 one").arg(field.name).left(field.size));
+            break;
+        case FieldKind::Boolean:
+            columns.append(Column::Logical(field.name));
+            row.append(true);
+            break;
+        case FieldKind::Date:
+            columns.append(Column::Date(field.name));
+            row.append(QDate(2001, 2, 3));
+            break;
+        case FieldKind::AutoInc:
+            columns.append(Column::AutoInc(field.name));
+            row.append(1);
+            break;
+        case FieldKind::Memo:
+            columns.append(Column::Memo(field.name, field.size));
+            row.append(QStringLiteral("A note."));
+            break;
+        }
+    }
+    createTable(dir, edition.MainTableName, columns, {row});
+}
+
+// The form as its description builds it; its creation handler does not run, so the tests open
+// the query themselves.
+struct Window {
+    MainWinState state;
+    TApplication application;
+    std::unique_ptr<TMainWindow> owned;
+    TMainWindow* window = nullptr;
+    QStringList errors;
+
+    explicit Window(const TEditionDefinition& edition) {
+        application.SetMessageShower(
+            [this](const QString&, const QString& text) { errors.append(text); });
+        owned = std::make_unique<TMainWindow>(application, edition, state);
+        window = owned.get();
+        state.MainWindow = window;
+    }
+    bool showAndActivate() {
+        window->Show();
+        QApplication::setActiveWindow(window);
+        return QTest::qWaitForWindowActive(window);
+    }
+};
+
+QString menuDump(const TMainMenu& menu) {
+    QStringList lines;
+    for (int i = 0; i < menu.Count(); ++i) {
+        TMenuItem* top = menu.Items(i);
+        lines.append(top->Name() + QLatin1Char(' ') + top->Caption());
+        for (int j = 0; j < top->Count(); ++j) {
+            TMenuItem* item = top->Items(j);
+            lines.append(
+                item->IsSeparator()
+                    ? QStringLiteral("  -")
+                    : QStringLiteral("  %1 %2%3")
+                          .arg(item->Name(), item->Caption(),
+                               item->Enabled() ? QString() : QStringLiteral(" [disabled]")));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formProperties_data() { addEditionRows(); }
+    void formProperties();
+    void frameComponents_data() { addEditionRows(); }
+    void frameComponents();
+    void labels_data() { addEditionRows(); }
+    void labels();
+    void dataControls_data() { addEditionRows(); }
+    void dataControls();
+    void tabOrder_data() { addEditionRows(); }
+    void tabOrder();
+    void speedButtons_data() { addEditionRows(); }
+    void speedButtons();
+    void menus_data();
+    void menus();
+    void queryAndDataSource_data() { addEditionRows(); }
+    void queryAndDataSource();
+    void stringFieldsLimitTyping_data() { addEditionRows(); }
+    void stringFieldsLimitTyping();
+    void browseStateTypingChangesNothing_data() { addEditionRows(); }
+    void browseStateTypingChangesNothing();
+    void commandsLeaveTheFocus_data() { addEditionRows(); }
+    void commandsLeaveTheFocus();
+    void exitClosesAndAboutShowsModally();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestMainForm::initTestCase() {
+    QVERIFY(dir_.isValid());
+    const QString config = useConfigHome(dir_.filePath(QStringLiteral("config")));
+    const QString tables = dir_.filePath(QStringLiteral("tables"));
+    for (const TEditionDefinition* edition : editions)
+        makeEditionTable(tables, *edition);
+    writeAliasConfig(config, QStringLiteral("YKEW"), tables);
+}
+
+void TestMainForm::formProperties() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    TMainWindow* window = w.window;
+    QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(window->Caption(), edition->ProductCode);
+    QCOMPARE(window->ClientWidth(), 513);
+    QCOMPARE(window->ClientHeight(), edition->ProductCode == QLatin1String("RUX") ? 372 : 373);
+    QCOMPARE(window->Position(), TPosition::poScreenCenter);
+    QVERIFY(!window->isVisible());
+    QVERIFY(w.errors.isEmpty());
+
+    QVERIFY(w.showAndActivate());
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->Client()->size(), QSize(513, window->ClientHeight()));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(window->font().pixelSize(), 11);
+}
+
+void TestMainForm::frameComponents() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    TMainWindow* window = w.window;
+    const int height = window->ClientHeight();
+
+    TStatusBar* status = window->StatusBar();
+    QCOMPARE(status->objectName(), QStringLiteral("StatusBar"));
+    QCOMPARE(status->geometry(), QRect(0, height - 20, 513, 20));
+    QCOMPARE(status->Panels().Count(), 2);
+    QCOMPARE(status->Panels()[0].Text(), QStringLiteral("PanelInfo"));
+    QCOMPARE(status->Panels()[0].Width(), 400);
+    QCOMPARE(status->Panels()[1].Text(), QStringLiteral("PanelRec "));
+    QVERIFY(status->font().bold());
+
+    TPageControl* pages = window->PageControl();
+    QCOMPARE(pages->objectName(), QStringLiteral("PageControl"));
+    QCOMPARE(pages->geometry(), QRect(0, 33, 513, edition->PageControlHeight));
+    QCOMPARE(pages->geometry().bottom() + 1, height - 20);
+    QVERIFY(pages->font().bold());
+    QCOMPARE(pages->PageCount(), edition->EditionSheets.size());
+    for (int i = 0; i < pages->PageCount(); ++i) {
+        QCOMPARE(pages->Pages(i)->objectName(), edition->EditionSheets.at(i).name);
+        QCOMPARE(pages->Pages(i)->Caption(), edition->EditionSheets.at(i).caption);
+    }
+    QCOMPARE(pages->ActivePage(), pages->Pages(0));
+
+    TPanel* panel = window->Panel1();
+    QCOMPARE(panel->geometry(), QRect(0, 0, 513, 33));
+    QCOMPARE(panel->BevelOuter(), TPanelBevel::bvNone);
+    auto* bevel1 = panel->findChild<TBevel*>(QStringLiteral("Bevel1"));
+    auto* bevel2 = panel->findChild<TBevel*>(QStringLiteral("Bevel2"));
+    QVERIFY(bevel1 && bevel2);
+    QCOMPARE(bevel1->Shape(), TBevelShape::bsTopLine);
+    QCOMPARE(bevel1->geometry(), QRect(0, 0, 513, 7));
+    QCOMPARE(bevel2->Shape(), TBevelShape::bsBottomLine);
+    QCOMPARE(bevel2->geometry(), QRect(0, 25, 513, 8));
+}
+
+void TestMainForm::labels() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    for (const EditionLabel& definition : edition->EditionLabels) {
+        TLabel* label = w.window->Label(definition.name);
+        QVERIFY2(label != nullptr, qPrintable(definition.name));
+        QCOMPARE(label->objectName(), definition.name);
+        QCOMPARE(label->Caption(), definition.caption);
+        QVERIFY(label->Caption().endsWith(QLatin1String(" :")));
+        QCOMPARE(label->parentWidget(), w.window->Sheet(definition.sheet));
+        QCOMPARE(label->pos(), QPoint(definition.left, definition.top));
+        QCOMPARE(label->palette().color(QPalette::WindowText), clNavy);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().pixelSize(), 11);
+    }
+    const bool zit = edition->ProductCode == QLatin1String("ZIT");
+    QCOMPARE(w.window->Label(QStringLiteral("Label6")) == nullptr, zit);
+    QCOMPARE(w.window->Label(QStringLiteral("Label7")) == nullptr, zit);
+    QCOMPARE(w.window->Label(QStringLiteral("Label6and7")) != nullptr, zit);
+}
+
+void TestMainForm::dataControls() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    QCOMPARE(w.window->DBEdit(0), nullptr);
+    QCOMPARE(w.window->DBEdit(13), nullptr);
+    for (int n = 1; n <= 12; ++n) {
+        const EditionControl& definition = edition->EditionControls.at(n - 1);
+        TDBControl* control = w.window->DBEdit(n);
+        QVERIFY(control != nullptr);
+        QWidget* widget = control->Widget();
+        QCOMPARE(widget->objectName(), QStringLiteral("DBEdit%1").arg(n));
+        QCOMPARE(widget->parentWidget(), w.window->Sheet(definition.sheet));
+        const Rect& r = definition.geometry;
+        QCOMPARE(widget->geometry(), QRect(r.left, r.top, r.width, r.height));
+        QCOMPARE(control->DataSource(), &w.window->MainDataSource());
+        QCOMPARE(control->DataField(), definition.dataField);
+        QVERIFY(control->Field() != nullptr);
+        switch (definition.controlClass) {
+        case ControlClass::TDBEdit:
+            QVERIFY(qobject_cast<TDBEdit*>(widget));
+            QCOMPARE(widget->height(), 21);
+            break;
+        case ControlClass::TDBComboBox:
+            QVERIFY(qobject_cast<TDBComboBox*>(widget));
+            QVERIFY(w.window->DBEditAs<TDBComboBox>(n)->Sorted());
+            QVERIFY(w.window->DBEditAs<TDBComboBox>(n)->isEditable());
+            QCOMPARE(w.window->DBEditAs<TDBComboBox>(n)->Items().Count(), 0);
+            break;
+        case ControlClass::TDBCheckBox: {
+            auto* box = w.window->DBEditAs<TDBCheckBox>(n);
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->Caption(), definition.caption);
+            QCOMPARE(box->ValueChecked(), QStringLiteral("True"));
+            QCOMPARE(box->ValueUnchecked(), QStringLiteral("False"));
+            QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+            QCOMPARE(widget->height(), 17);
+            break;
+        }
+        case ControlClass::TDBMemo: {
+            auto* memo = w.window->DBEditAs<TDBMemo>(n);
+            QVERIFY(memo != nullptr);
+            QCOMPARE(widget->size(), QSize(417, 254));
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            break;
+        }
+        }
+    }
+}
+
+void TestMainForm::tabOrder() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    QStringList expected;
+    for (const EditionSheet& sheet : edition->EditionSheets) {
+        QList<EditionControl> onSheet;
+        for (const EditionControl& control : edition->EditionControls)
+            if (control.sheet == sheet.name)
+                onSheet.append(control);
+        std::sort(onSheet.begin(), onSheet.end(),
+                  [](const auto& a, const auto& b) { return a.tabOrder < b.tabOrder; });
+        for (const EditionControl& control : onSheet)
+            expected.append(control.name);
+    }
+    QStringList chain;
+    QWidget* start = w.window->DBEdit(1)->Widget();
+    QWidget* widget = start;
+    do {
+        if (dynamic_cast<TDBControl*>(widget) != nullptr)
+            chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    // The chain is a ring: rotate it to begin with the first control of the first sheet.
+    QCOMPARE(chain.size(), 12);
+    const qsizetype first = chain.indexOf(expected.first());
+    chain = chain.mid(first) + chain.mid(0, first);
+    QCOMPARE(chain, expected);
+}
+
+void TestMainForm::speedButtons() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    const int lefts[16] = {2,   28,  54,  80,  110, 136, 166, 192,
+                           222, 248, 278, 304, 334, 360, 390, 420};
+    const QStringList hints = {"First Record",      "Previous Record",
+                               "Next Record",       "Last Record",
+                               "Find Record",       "Reset Data Set",
+                               "Add Record",        "Delete Record",
+                               "Edit Record",       "Undo Changes",
+                               "Save Record",       "Duplicate Record",
+                               "Copy To Clipboard", "Paste From Clipboard",
+                               "Print Record",      "About " + edition->ProductShortName};
+    QCOMPARE(w.window->SpeedButton(17), nullptr);
+    for (int n = 1; n <= 16; ++n) {
+        TSpeedButton* button = w.window->SpeedButton(n);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->objectName(), QStringLiteral("SpeedButton%1").arg(n));
+        QCOMPARE(button->parentWidget(), w.window->Panel1());
+        QCOMPARE(button->geometry(), QRect(lefts[n - 1], 4, 26, 26));
+        QCOMPARE(button->Hint(), hints.at(n - 1));
+        QCOMPARE(button->toolTip(), hints.at(n - 1));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY2(!button->icon().isNull(), "glyph");
+        QVERIFY(button->Caption().isEmpty());
+    }
+}
+
+void TestMainForm::menus_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<QString>("internet");
+    QTest::addColumn<QString>("help");
+    const QString common = "  HomePage1 &Home Page\n"
+                           "  %1\n"
+                           "  -\n"
+                           "  FAQ1 &FAQ\n"
+                           "  Support1 &Support";
+    const QString helpMenu = "%1 &Help\n"
+                             "  HelpTopics1 &Help Topics\n"
+                             "  -\n"
+                             "  ReadNotices1 %2\n"
+                             "  -\n"
+                             "  %3";
+    QTest::newRow("RUX") << &RUXEdition() << common.arg("Newsleter1 &Newsleter")
+                         << helpMenu.arg("Help1", "&Read Notices...", "AboutQopRUX1 About yRUX...");
+    QTest::newRow("VEF") << &VEFEdition() << common.arg("Newsletter1 &Newsletter")
+                         << helpMenu.arg("MenuHelp", "&Read Notices...", "About &About yVEF...");
+    QTest::newRow("JUP") << &JUPEdition() << common.arg("Newsletter1 &Newsletter")
+                         << helpMenu.arg("MenuHelp", "&Read Notices...", "About &About yJUP...");
+    QTest::newRow("ZIT") << &ZITEdition() << common.arg("Newsletter1 &Newsletter")
+                         << helpMenu.arg("MenuHelp", "&Read Notices...", "About &About yZIT...");
+    QTest::newRow("GOX") << &GOXEdition()
+                         << QString("  HomePage1 &Home Page\n"
+                                    "  -\n"
+                                    "  Newsletter1 &Newsletter\n"
+                                    "  -\n"
+                                    "  FAQ1 &FAQ\n"
+                                    "  Support1 &Support")
+                         << helpMenu.arg("MenuHelp", "Read Notices...", "About &About yGOX...");
+}
+
+void TestMainForm::menus() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(QString, internet);
+    QFETCH(QString, help);
+    Window w(*edition);
+    const QString expected = QStringLiteral("MenuFile &File\n"
+                                            "  Import &Import Data [disabled]\n"
+                                            "  Export &Export Data [disabled]\n"
+                                            "  -\n"
+                                            "  Backup1 &Backup DB [disabled]\n"
+                                            "  Restore1 &Restore DB [disabled]\n"
+                                            "  -\n"
+                                            "  Exit1 &Exit\n"
+                                            "Edit1 &Edit\n"
+                                            "  AddRecord1 &Add Record\n"
+                                            "  DeleteRecord1 &Delete Record\n"
+                                            "  -\n"
+                                            "  EditRecord1 &Edit Record\n"
+                                            "  UndoChanges1 &Undo Changes\n"
+                                            "  -\n"
+                                            "  SaveRecord1 &Save Record\n"
+                                            "  DuplicateRecord1 Dupli&cate Record\n"
+                                            "DataBase1 &Navigate\n"
+                                            "  FirstRecord1 &First Record\n"
+                                            "  LastRecord1 &Last Record\n"
+                                            "  -\n"
+                                            "  PreviousRecord1 &Previous Record\n"
+                                            "  NextRecord1 &Next Record\n"
+                                            "  -\n"
+                                            "  FindRecord1 Fin&d Record\n"
+                                            "  ResetDataSet1 &Reset Data Set\n"
+                                            "Print1 &Print\n"
+                                            "  PrintRecord1 Print &Record\n"
+                                            "  PrintSet1 Print Set [disabled]\n"
+                                            "Utilities1 &Utilities\n"
+                                            "  EditLists1 &Edit Lists\n"
+                                            "  ReloadLists1 &Reload Lists\n"
+                                            "Internet1 &Internet\n") +
+                             internet + QLatin1Char('\n') + help;
+    QCOMPARE(menuDump(*w.window->MainMenu()), expected);
+    QCOMPARE(w.window->Menu(), w.window->MainMenu());
+    QVERIFY(!w.window->MainMenu()->isNativeMenuBar());
+    // Items carry no shortcut keys; their objects are named after the components.
+    TMenuItem* exit = w.window->MenuItem(QStringLiteral("Exit1"));
+    QVERIFY(exit != nullptr);
+    QVERIFY(exit->Action()->shortcut().isEmpty());
+    QCOMPARE(exit->Action()->objectName(), QStringLiteral("Exit1"));
+}
+
+void TestMainForm::queryAndDataSource() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    TQuery& query = w.window->MainQuery();
+    QCOMPARE(query.Name(), QStringLiteral("MainQuery"));
+    QCOMPARE(query.DatabaseName(), QStringLiteral("YKEW"));
+    QVERIFY(query.RequestLive());
+    QVERIFY(!query.Active());
+    QCOMPARE(query.SQL().Text(), edition->BrowseSql + QStringLiteral(";"));
+    QCOMPARE(query.FieldCount(), edition->EditionFields.size());
+    for (int i = 0; i < query.FieldCount(); ++i) {
+        const EditionField& definition = edition->EditionFields.at(i);
+        const TField& field = query.Fields(i);
+        QCOMPARE(field.FieldName(), definition.name);
+        QCOMPARE(field.Required(), definition.required);
+        QCOMPARE(static_cast<int>(field.DataType()), static_cast<int>(definition.kind));
+        if (definition.kind == FieldKind::String || definition.kind == FieldKind::Memo)
+            QCOMPARE(field.Size(), definition.size);
+    }
+    TDataSource& source = w.window->MainDataSource();
+    QCOMPARE(source.Name(), edition->MainDataSource);
+    QCOMPARE(source.DataSet(), &query);
+    QVERIFY(!source.AutoEdit());
+
+    query.Open(); // the persistent fields fit the edition's table
+    QVERIFY(query.CanModify());
+    QCOMPARE(w.window->DBEdit(1)->Text(),
+             QStringLiteral("%1 one").arg(edition->EditionControls.at(0).dataField));
+}
+
+void TestMainForm::stringFieldsLimitTyping() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    QVERIFY(w.showAndActivate());
+    w.window->MainQuery().Open();
+    w.window->MainQuery().Insert();
+    QVERIFY(w.window->IsEditing());
+    for (int n = 1; n <= 12; ++n) {
+        TDBControl* control = w.window->DBEdit(n);
+        TField* field = control->Field();
+        if (field->DataType() != TFieldType::ftString)
+            continue;
+        w.window->PageControl()->SetActivePage(
+            w.window->Sheet(edition->EditionControls.at(n - 1).sheet));
+        control->SetFocus();
+        QTest::keyClicks(control->Widget(), QString(field->Size() + 3, QLatin1Char('m')));
+        QCOMPARE(control->Text().size(), field->Size());
+    }
+    w.window->MainQuery().Cancel();
+}
+
+void TestMainForm::browseStateTypingChangesNothing() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    QVERIFY(w.showAndActivate());
+    w.window->MainQuery().Open();
+    QVERIFY(!w.window->IsEditing());
+    for (int n = 1; n <= 12; ++n) {
+        TDBControl* control = w.window->DBEdit(n);
+        w.window->PageControl()->SetActivePage(
+            w.window->Sheet(edition->EditionControls.at(n - 1).sheet));
+        control->SetFocus();
+        const QString before = control->Text();
+        const QString value = control->Field()->AsString();
+        QTest::keyClicks(control->Widget(), QStringLiteral("zz "));
+        QTest::keyClick(control->Widget(), Qt::Key_Backspace);
+        QCOMPARE(control->Text(), before);
+        if (auto* box = dynamic_cast<TDBCheckBox*>(control)) {
+            const Qt::CheckState state = box->checkState();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            QCOMPARE(box->checkState(), state);
+        }
+        control->UpdateData();
+        QCOMPARE(control->Field()->AsString(), value);
+    }
+}
+
+void TestMainForm::commandsLeaveTheFocus() {
+    QFETCH(const TEditionDefinition*, edition);
+    Window w(*edition);
+    QVERIFY(w.showAndActivate());
+    QWidget* second = w.window->DBEdit(2)->Widget();
+    second->setFocus();
+    QCOMPARE(QApplication::focusWidget(), second);
+
+    QTest::mouseClick(w.window->SpeedButton(1), Qt::LeftButton);
+    QTest::mouseClick(w.window->SpeedButton(4), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), second);
+
+    // Navigate > Next Record from the keyboard.
+    QTest::keyClick(w.window, Qt::Key_N, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup != nullptr);
+    QCOMPARE(popup, w.window->MenuItem(QStringLiteral("DataBase1"))->SubMenu());
+    QTest::keyClick(popup, Qt::Key_N);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), second);
+    QVERIFY(w.errors.isEmpty());
+}
+
+void TestMainForm::exitClosesAndAboutShowsModally() {
+    Window w(RUXEdition());
+    w.state.ProductTitle = RUXEdition().ProductTitle;
+    w.application.CreateForm(w.state.AboutDialog, RUXEdition(), w.state);
+    TAboutDialog* about = w.state.AboutDialog;
+    QVERIFY(w.showAndActivate());
+
+    QStringList seen;
+    auto closeAbout = [&] {
+        seen.append(about->Caption() + (about->isVisible() && about->isModal()
+                                            ? QStringLiteral(" modal")
+                                            : QString()));
+        about->CloseButClick();
+    };
+    QTimer::singleShot(0, closeAbout);
+    QTest::mouseClick(w.window->SpeedButton(16), Qt::LeftButton);
+    QTimer::singleShot(0, closeAbout);
+    w.window->MenuItem(RUXEdition().MenuItems.about.name)->Click();
+    QCOMPARE(seen, QStringList({"About Halvorine 1.3 modal", "About Halvorine 1.3 modal"}));
+    QVERIFY(!about->isVisible());
+
+    w.window->MenuItem(QStringLiteral("Exit1"))->Click();
+    QVERIFY(!w.window->isVisible());
+    QVERIFY(w.errors.isEmpty());
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,259 @@
+// The application object: the handler dispatcher and its message box, form creation and
+// ownership, the message loop, modal showing and the screen cursor.
+#include "DatabaseError.h"
+#include "TApplication.h"
+#include "TForm.h"
+#include "TScreen.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+using namespace ykew;
+
+namespace {
+
+// A form whose creation handler records what it saw and may fail halfway.
+class RecordingForm : public TForm {
+public:
+    RecordingForm(TApplication& application, TForm** reference, QStringList* log, bool fail)
+        : TForm(application, QStringLiteral("RecordingForm")) {
+        OnCreate = [this, reference, log, fail] {
+            log->append(*reference == this ? QStringLiteral("reference set")
+                                           : QStringLiteral("reference unset"));
+            if (fail)
+                throw EDatabaseError(QStringLiteral("Table 'rux' not found"));
+            log->append(QStringLiteral("handler finished"));
+        };
+        OnShow = [log] { log->append(QStringLiteral("shown")); };
+    }
+};
+
+class FailingConstructorForm : public TForm {
+public:
+    explicit FailingConstructorForm(TApplication& application)
+        : TForm(application, QStringLiteral("Broken")) {
+        throw std::runtime_error("form description unreadable");
+    }
+};
+
+struct Shown {
+    QString caption;
+    QString text;
+};
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void handleEventReportsFailures_data();
+    void handleEventReportsFailures();
+    void unknownFailureIsReported();
+    void realMessageBoxIsCaptionedWithTitle();
+    void createFormSetsReferenceBeforeHandler();
+    void failingCreationHandlerIsReportedAndFormLives();
+    void failingConstructorClearsReference();
+    void runShowsMainFormAndEndsWhenItCloses();
+    void runWithoutMainFormReturns();
+    void showModalReturnsWhenClosed();
+    void formsAreFreedWithTheApplication();
+    void screenCursorDoesNotStack();
+};
+
+void TestApplication::handleEventReportsFailures_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("database error") << 0 << QStringLiteral("Field 'Name' must have a value");
+    QTest::newRow("engine error") << 1 << QStringLiteral("Table 'gox' not found in /tmp/x");
+    QTest::newRow("standard exception") << 2 << QStringLiteral("Printer is not ready");
+    QTest::newRow("no failure") << 3 << QString();
+}
+
+void TestApplication::handleEventReportsFailures() {
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+    TApplication application;
+    application.SetTitle(QStringLiteral("yRUX 1.3"));
+    QList<Shown> shown;
+    application.SetMessageShower([&shown](const QString& caption, const QString& text) {
+        shown.append({caption, text});
+    });
+
+    bool after = false;
+    const bool ok = application.HandleEvent([&] {
+        if (kind == 0)
+            throw EDatabaseError(expected);
+        if (kind == 1)
+            throw EDBEngineError(expected);
+        if (kind == 2)
+            throw std::runtime_error(expected.toStdString());
+        after = true;
+    });
+
+    QCOMPARE(ok, expected.isEmpty());
+    QCOMPARE(after, expected.isEmpty());
+    if (expected.isEmpty()) {
+        QVERIFY(shown.isEmpty());
+        QVERIFY(application.ShownErrors().isEmpty());
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).caption, QStringLiteral("yRUX 1.3"));
+        QCOMPARE(shown.at(0).text, expected);
+        QCOMPARE(application.ShownErrors(), QStringList{expected});
+    }
+    // Events raised by controls go through the same dispatcher.
+    QVERIFY(!DispatchEvent([] { throw std::runtime_error("again"); }));
+    QCOMPARE(application.ShownErrors().last(), QStringLiteral("again"));
+}
+
+void TestApplication::unknownFailureIsReported() {
+    TApplication application;
+    application.SetMessageShower([](const QString&, const QString&) {});
+    QVERIFY(!application.HandleEvent([] { throw 42; }));
+    QCOMPARE(application.ShownErrors().size(), 1);
+    QVERIFY(!application.ShownErrors().first().isEmpty());
+}
+
+void TestApplication::realMessageBoxIsCaptionedWithTitle() {
+    TApplication application;
+    application.SetTitle(QStringLiteral("yZIT 1.3"));
+    QString caption;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget);
+                box != nullptr && box->isVisible()) {
+                caption = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        }
+    });
+    application.HandleEvent([] { throw EDatabaseError(QStringLiteral("Field 'Fax' not found")); });
+    QCOMPARE(caption, QStringLiteral("yZIT 1.3"));
+    QCOMPARE(text, QStringLiteral("Field 'Fax' not found"));
+}
+
+void TestApplication::createFormSetsReferenceBeforeHandler() {
+    TApplication application;
+    QStringList log;
+    TForm* first = nullptr;
+    TForm* second = nullptr;
+    application.CreateFormAs<RecordingForm>(first, &first, &log, false);
+    application.CreateFormAs<RecordingForm>(second, &second, &log, false);
+    QCOMPARE(log, QStringList(
+                      {"reference set", "handler finished", "reference set", "handler finished"}));
+    QVERIFY(first != nullptr && second != nullptr);
+    QCOMPARE(application.MainForm(), first);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(application.Forms().size(), size_t(2));
+}
+
+void TestApplication::failingCreationHandlerIsReportedAndFormLives() {
+    TApplication application;
+    application.SetTitle(QStringLiteral("yGOX 1.3"));
+    QList<Shown> shown;
+    application.SetMessageShower([&shown](const QString& caption, const QString& text) {
+        shown.append({caption, text});
+    });
+    QStringList log;
+    TForm* form = nullptr;
+    application.CreateFormAs<RecordingForm>(form, &form, &log, true);
+    QVERIFY(form != nullptr);
+    QCOMPARE(application.MainForm(), form);
+    QCOMPARE(log, QStringList{"reference set"});
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).caption, QStringLiteral("yGOX 1.3"));
+    QCOMPARE(shown.at(0).text, QStringLiteral("Table 'rux' not found"));
+}
+
+void TestApplication::failingConstructorClearsReference() {
+    TApplication application;
+    FailingConstructorForm* form = reinterpret_cast<FailingConstructorForm*>(&application);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, application.CreateForm(form));
+    QCOMPARE(form, nullptr);
+    QCOMPARE(application.MainForm(), nullptr);
+    QVERIFY(application.Forms().empty());
+}
+
+void TestApplication::runShowsMainFormAndEndsWhenItCloses() {
+    TApplication application;
+    application.Initialize();
+    QStringList log;
+    TForm* main = nullptr;
+    TForm* other = nullptr;
+    application.CreateFormAs<RecordingForm>(main, &main, &log, false);
+    application.CreateFormAs<RecordingForm>(other, &other, &log, false);
+    log.clear();
+    bool visibleInLoop = false;
+    QTimer::singleShot(0, [&] {
+        visibleInLoop = main->isVisible() && application.Running();
+        other->Show();
+        other->Close(); // closing another form does not end the program
+        QTimer::singleShot(0, [&] { main->Close(); });
+    });
+    application.Run();
+    QVERIFY(visibleInLoop);
+    QCOMPARE(log, QStringList({"shown", "shown"}));
+    QVERIFY(application.Terminated());
+    QVERIFY(!main->isVisible());
+}
+
+void TestApplication::runWithoutMainFormReturns() {
+    TApplication application;
+    application.Run();
+    QVERIFY(!application.Running());
+}
+
+void TestApplication::showModalReturnsWhenClosed() {
+    TApplication application;
+    TForm* form = nullptr;
+    application.CreateForm(form, QStringLiteral("Dialog"));
+    bool modalWhileShown = false;
+    QTimer::singleShot(0, [&] {
+        modalWhileShown = form->isVisible() && form->Modal() && form->isModal();
+        form->SetModalResult(mrOk);
+        form->Close();
+    });
+    QCOMPARE(form->ShowModal(), int(mrOk));
+    QVERIFY(modalWhileShown);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->Modal());
+
+    QTimer::singleShot(0, [&] { form->Close(); });
+    QCOMPARE(form->ShowModal(), int(mrCancel));
+}
+
+void TestApplication::formsAreFreedWithTheApplication() {
+    QPointer<TForm> kept;
+    {
+        TApplication application;
+        TForm* form = nullptr;
+        application.CreateForm(form, QStringLiteral("Owned"));
+        kept = form;
+        QCOMPARE(Application(), &application);
+    }
+    QVERIFY(kept.isNull());
+    QCOMPARE(Application(), nullptr);
+}
+
+void TestApplication::screenCursorDoesNotStack() {
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    Screen().SetCursor(TCursor::crHourGlass);
+    Screen().SetCursor(TCursor::crHourGlass);
+    QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Screen().SetCursor(TCursor::crDefault);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(Screen().Cursor(), TCursor::crDefault);
+    Screen().SetCursor(TCursor::crDefault);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,245 @@
+// The controls that carry no data: speed buttons, the status bar, menus, the page control, and
+// the enter events with the focus rules that the program's current-field tracking relies on.
+#include "TApplication.h"
+#include "TButtons.h"
+#include "TComCtrls.h"
+#include "TForm.h"
+#include "TMenus.h"
+#include "TStdCtrls.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <stdexcept>
+
+using namespace ykew;
+
+namespace {
+
+// A form with a menu, a tool button, two edit boxes on two sheets of a page control, one edit
+// box outside it, and a status bar; every enter event is logged.
+struct Fixture {
+    TApplication application;
+    TForm* form = nullptr;
+    TPageControl* pages = nullptr;
+    TEdit* first = nullptr;
+    TEdit* second = nullptr;
+    TEdit* outside = nullptr;
+    TSpeedButton* button = nullptr;
+    TStatusBar* status = nullptr;
+    TMainMenu* menu = nullptr;
+    TMenuItem* next = nullptr;
+    TMenuItem* disabled = nullptr;
+    QStringList log;
+
+    Fixture() {
+        application.SetMessageShower([this](const QString&, const QString& text) {
+            log.append(QStringLiteral("error: ") + text);
+        });
+        application.CreateForm(form, QStringLiteral("Host"));
+        form->SetClientSize(300, 200);
+        pages = new TPageControl(QStringLiteral("Pages"), form->Client());
+        pages->setGeometry(0, 30, 300, 140);
+        TTabSheet* main = pages->AddSheet(QStringLiteral("TabMain"), QStringLiteral("Main"));
+        TTabSheet* notes = pages->AddSheet(QStringLiteral("TabNotes"), QStringLiteral("Notes"));
+        first = new TEdit(QStringLiteral("First"), main);
+        second = new TEdit(QStringLiteral("Second"), notes);
+        outside = new TEdit(QStringLiteral("Outside"), form->Client());
+        outside->setGeometry(200, 2, 90, 20);
+        button = new TSpeedButton(QStringLiteral("SpeedButton1"), form->Client());
+        button->setGeometry(2, 2, 26, 26);
+        button->SetHint(QStringLiteral("Next Record"));
+        status = new TStatusBar(QStringLiteral("StatusBar"), form->Client());
+        status->setGeometry(0, 180, 300, 20);
+        status->AddPanel(QStringLiteral("PanelInfo"), 200, QStringLiteral("PanelInfo"));
+        status->AddPanel(QStringLiteral("PanelRec"), 50, QStringLiteral("PanelRec "));
+        menu = new TMainMenu(QStringLiteral("MainMenu"), form);
+        form->SetMenu(menu);
+        TMenuItem* navigate = menu->Add(QStringLiteral("DataBase1"), QStringLiteral("&Navigate"));
+        next = navigate->Add(QStringLiteral("NextRecord1"), QStringLiteral("&Next Record"));
+        navigate->AddSeparator();
+        disabled = navigate->Add(QStringLiteral("PrintSet1"), QStringLiteral("Print &Set"));
+        disabled->SetEnabled(false);
+
+        auto logTo = [this](const QString& what) { return [this, what] { log.append(what); }; };
+        pages->OnEnter = logTo(QStringLiteral("enter Pages"));
+        first->OnEnter = logTo(QStringLiteral("enter First"));
+        second->OnEnter = logTo(QStringLiteral("enter Second"));
+        outside->OnEnter = logTo(QStringLiteral("enter Outside"));
+        button->OnClick = logTo(QStringLiteral("button"));
+        next->OnClick = logTo(QStringLiteral("next"));
+        disabled->OnClick = logTo(QStringLiteral("disabled"));
+        status->OnClick = logTo(QStringLiteral("click"));
+        status->OnDblClick = logTo(QStringLiteral("double click"));
+    }
+
+    bool showAndActivate() {
+        form->Show();
+        QApplication::setActiveWindow(form);
+        return QTest::qWaitForWindowActive(form);
+    }
+};
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void speedButtonNeverTakesFocus();
+    void speedButtonFailureIsReported();
+    void statusBarPanelsAndClicks_data();
+    void statusBarPanelsAndClicks();
+    void menuCommandLeavesFocus();
+    void disabledMenuItemDoesNothing();
+    void enterEventsOutermostFirst();
+    void focusBackToContainerRaisesNoEnter();
+    void reactivatingWindowRaisesNoEnter();
+    void tabClickFocusesPageControl();
+};
+
+void TestControls::speedButtonNeverTakesFocus() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.outside->setFocus();
+    f.log.clear();
+    QCOMPARE(f.button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(f.button->Hint(), QStringLiteral("Next Record"));
+    QCOMPARE(f.button->toolTip(), QStringLiteral("Next Record"));
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    QCOMPARE(f.log, QStringList{"button"});
+    QCOMPARE(QApplication::focusWidget(), f.outside);
+}
+
+void TestControls::speedButtonFailureIsReported() {
+    Fixture f;
+    f.button->OnClick = [] { throw std::runtime_error("Cannot modify a read-only dataset"); };
+    QVERIFY(f.showAndActivate());
+    f.log.clear();
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    QCOMPARE(f.log, QStringList{"error: Cannot modify a read-only dataset"});
+}
+
+void TestControls::statusBarPanelsAndClicks_data() {
+    QTest::addColumn<int>("x");
+    QTest::newRow("over panel 0") << 20;
+    QTest::newRow("over panel 1") << 260;
+}
+
+void TestControls::statusBarPanelsAndClicks() {
+    QFETCH(int, x);
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.log.clear();
+    QCOMPARE(f.status->Panels().Count(), 2);
+    QLabel* info = f.status->Panels()[0].Label();
+    QLabel* counter = f.status->Panels()[1].Label();
+    QCOMPARE(info->text(), QStringLiteral("PanelInfo"));
+    QCOMPARE(info->width(), 200);
+    QCOMPARE(counter->x(), 200);
+    QCOMPARE(counter->width(), 100); // the last panel fills the bar
+    f.status->Panels()[1].SetText(QStringLiteral(" rec. 1 of 2"));
+    f.status->Refresh();
+    QCOMPARE(counter->text(), QStringLiteral(" rec. 1 of 2"));
+
+    QTest::mouseClick(f.status, Qt::LeftButton, {}, QPoint(x, 10));
+    QCOMPARE(f.log, QStringList{"click"});
+    f.log.clear();
+    // A double click as the window system delivers it: a click, then the second press.
+    QTest::mouseClick(f.status, Qt::LeftButton, {}, QPoint(x, 10));
+    QTest::mouseDClick(f.status, Qt::LeftButton, {}, QPoint(x, 10));
+    QCOMPARE(f.log, QStringList({"click", "double click"}));
+}
+
+void TestControls::menuCommandLeavesFocus() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.first->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.first);
+    f.log.clear();
+
+    // Through the keyboard: Alt+N opens Navigate, N chooses Next Record.
+    QTest::keyClick(f.form, Qt::Key_N, Qt::AltModifier);
+    QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup != nullptr);
+    QTest::keyClick(popup, Qt::Key_N);
+    QTRY_COMPARE(f.log, QStringList{"next"});
+    QTRY_COMPARE(QApplication::focusWidget(), f.first);
+    QCOMPARE(f.log, QStringList{"next"}); // and no enter event on the way back
+
+    // Through the item itself, as a mouse choice triggers it.
+    f.next->Action()->trigger();
+    QCOMPARE(f.log, QStringList({"next", "next"}));
+    QCOMPARE(QApplication::focusWidget(), f.first);
+}
+
+void TestControls::disabledMenuItemDoesNothing() {
+    Fixture f;
+    QVERIFY(!f.disabled->Enabled());
+    f.disabled->Click();
+    f.disabled->Action()->trigger();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.menu->Find(QStringLiteral("NextRecord1")), f.next);
+    QCOMPARE(f.menu->Items(0)->Count(), 3);
+    QVERIFY(f.menu->Items(0)->Items(1)->IsSeparator());
+}
+
+void TestControls::enterEventsOutermostFirst() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.outside->setFocus();
+    f.log.clear();
+    f.first->setFocus();
+    QCOMPARE(f.log, QStringList({"enter Pages", "enter First"}));
+    f.log.clear();
+    f.first->setFocus(); // entering the same control again is no move
+    QVERIFY(f.log.isEmpty());
+    QTest::mouseClick(f.pages->tabBar(), Qt::LeftButton, {},
+                      f.pages->tabBar()->tabRect(1).center());
+    f.second->setFocus();
+    QCOMPARE(f.log, QStringList{"enter Second"});
+}
+
+void TestControls::focusBackToContainerRaisesNoEnter() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.first->setFocus();
+    f.log.clear();
+    f.pages->setFocus();
+    QVERIFY(f.pages->Focused());
+    QVERIFY(f.log.isEmpty());
+}
+
+void TestControls::reactivatingWindowRaisesNoEnter() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.first->setFocus();
+    f.log.clear();
+    TForm* other = nullptr;
+    f.application.CreateForm(other, QStringLiteral("Other"));
+    other->SetClientSize(100, 50);
+    other->Show();
+    QApplication::setActiveWindow(other);
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    other->Close();
+    QApplication::setActiveWindow(f.form);
+    QVERIFY(QTest::qWaitForWindowActive(f.form));
+    QCOMPARE(QApplication::focusWidget(), f.first);
+    QVERIFY(f.log.isEmpty());
+}
+
+void TestControls::tabClickFocusesPageControl() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.first->setFocus();
+    f.log.clear();
+    QTabBar* bar = f.pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(f.pages->ActivePage()->objectName(), QStringLiteral("TabNotes"));
+    QVERIFY(f.pages->Focused());
+    QVERIFY(f.log.isEmpty()); // the field last entered stays the current one
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

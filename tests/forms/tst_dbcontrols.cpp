@@ -1,0 +1,371 @@
+// The data-aware controls over a real table: what they show, that they change nothing outside
+// edit or insert state, how typed text reaches the field, the size limit of string fields, the
+// grayed check box, the sorted item list, and putting the focus into a field's control.
+#include "DatabaseError.h"
+#include "TApplication.h"
+#include "TComCtrls.h"
+#include "TDBCheckBox.h"
+#include "TDBComboBox.h"
+#include "TDBEdit.h"
+#include "TDataSource.h"
+#include "TField.h"
+#include "TForm.h"
+#include "TQuery.h"
+#include "TSession.h"
+#include "TableFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace ykew;
+using namespace ykew::fixture;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<TSession> session;
+    std::unique_ptr<TQuery> query;
+    std::unique_ptr<TDataSource> source;
+    TApplication application;
+    TForm* form = nullptr;
+    TPageControl* pages = nullptr;
+    TDBEdit* title = nullptr;
+    TDBComboBox* format = nullptr;
+    TDBCheckBox* lent = nullptr;
+    TDBMemo* notes = nullptr;
+    TDBEdit* name = nullptr;
+    QStringList errors;
+
+    Fixture() {
+        createTable(dir.path(), QStringLiteral("t"),
+                    {Column::Alpha(QStringLiteral("Title"), 10),
+                     Column::Alpha(QStringLiteral("Format"), 6),
+                     Column::Logical(QStringLiteral("Lent")), Column::Memo(QStringLiteral("Notes")),
+                     Column::Alpha(QStringLiteral("Name"), 20)},
+                    {{QStringLiteral("Alien"), QStringLiteral("DVD"), true,
+                      QStringLiteral("A classic."), QStringLiteral("Ann")},
+                     {QStringLiteral("Brazil"), QVariant(), QVariant(), QVariant(),
+                      QStringLiteral("Bob")}});
+        const QString config = dir.filePath(QStringLiteral("aliases.cfg"));
+        writeAliasConfig(config, QStringLiteral("YKEW"), dir.path());
+        session = std::make_unique<TSession>(config);
+        query = std::make_unique<TQuery>(QStringLiteral("MainQuery"), *session);
+        query->SetDatabaseName(QStringLiteral("YKEW"));
+        query->SetRequestLive(true);
+        query->SQL().Add(QStringLiteral("select * from t"));
+        query->AddField(std::make_unique<TStringField>(QStringLiteral("Title"), 10));
+        query->AddField(std::make_unique<TStringField>(QStringLiteral("Format"), 6));
+        query->AddField(std::make_unique<TBooleanField>(QStringLiteral("Lent")));
+        query->AddField(std::make_unique<TMemoField>(QStringLiteral("Notes")));
+        query->AddField(std::make_unique<TStringField>(QStringLiteral("Name"), 20))
+            .SetRequired(true);
+        source = std::make_unique<TDataSource>(QStringLiteral("VideoDataSource"));
+        source->SetDataSet(query.get());
+        source->SetAutoEdit(false);
+
+        application.SetMessageShower(
+            [this](const QString&, const QString& text) { errors.append(text); });
+        application.CreateForm(form, QStringLiteral("Host"));
+        form->SetClientSize(400, 300);
+        pages = new TPageControl(QStringLiteral("PageControl"), form->Client());
+        pages->setGeometry(0, 0, 400, 300);
+        QWidget* main = pages->AddSheet(QStringLiteral("TabMain"), QStringLiteral("Main"));
+        QWidget* other = pages->AddSheet(QStringLiteral("TabLoans"), QStringLiteral("Loans"));
+        title = bind(new TDBEdit(QStringLiteral("DBEdit1"), main), "Title", 10);
+        format = bind(new TDBComboBox(QStringLiteral("DBEdit2"), main), "Format", 40);
+        format->SetSorted(true);
+        lent = bind(new TDBCheckBox(QStringLiteral("DBEdit3"), main), "Lent", 70);
+        notes = bind(new TDBMemo(QStringLiteral("DBEdit4"), main), "Notes", 100);
+        notes->resize(200, 80);
+        name = bind(new TDBEdit(QStringLiteral("DBEdit5"), other), "Name", 10);
+        query->Open();
+    }
+
+    ~Fixture() {
+        for (TDBControl* control :
+             std::initializer_list<TDBControl*>{title, format, lent, notes, name})
+            control->SetDataSource(nullptr);
+    }
+
+    template <class T> T* bind(T* control, const char* field, int top) {
+        control->setGeometry(10, top, 150, 21);
+        control->SetDataSource(source.get());
+        control->SetDataField(QString::fromLatin1(field));
+        return control;
+    }
+
+    bool showAndActivate() {
+        form->Show();
+        QApplication::setActiveWindow(form);
+        return QTest::qWaitForWindowActive(form);
+    }
+
+    QString value(const char* field) const {
+        return query->FieldByName(QString::fromLatin1(field)).AsString();
+    }
+};
+
+} // namespace
+
+class TestDBControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showsTheCurrentRecord();
+    void eachControlRaisesItsEnterEvent();
+    void browseStateChangesNothing_data();
+    void browseStateChangesNothing();
+    void typedTextReachesFieldOnLeaveAndPost();
+    void stringFieldRefusesPastSize_data();
+    void stringFieldRefusesPastSize();
+    void checkBoxGrayedUntilClickedInEditState();
+    void loadedValuesAreNotUserEdits();
+    void cancelShowsTheRecordAgain();
+    void comboItemsSortedAndClearKeepsText();
+    void failedPostFocusesFieldOnItsSheet();
+};
+
+void TestDBControls::initTestCase() {
+    static QTemporaryDir config;
+    useConfigHome(config.path());
+}
+
+void TestDBControls::showsTheCurrentRecord() {
+    Fixture f;
+    QCOMPARE(f.title->Text(), QStringLiteral("Alien"));
+    QCOMPARE(f.format->Text(), QStringLiteral("DVD"));
+    QCOMPARE(f.lent->checkState(), Qt::Checked);
+    QCOMPARE(f.notes->Text(), QStringLiteral("A classic."));
+    QCOMPARE(f.name->Text(), QStringLiteral("Ann"));
+    f.query->Next();
+    QCOMPARE(f.title->Text(), QStringLiteral("Brazil"));
+    QCOMPARE(f.format->Text(), QString());
+    QCOMPARE(f.lent->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(f.notes->Text(), QString());
+    f.query->Close();
+    QCOMPARE(f.title->Text(), QString());
+    QCOMPARE(f.lent->checkState(), Qt::PartiallyChecked);
+}
+
+void TestDBControls::eachControlRaisesItsEnterEvent() {
+    Fixture f;
+    QStringList log;
+    const QList<TDBControl*> controls = {f.title, f.format, f.lent, f.notes, f.name};
+    for (TDBControl* control : controls)
+        control->OnEnter = [&log, control] { log.append(control->Widget()->objectName()); };
+    QVERIFY(f.showAndActivate());
+    log.clear();
+    for (TDBControl* control : controls) {
+        f.pages->SetActivePage(qobject_cast<TTabSheet*>(control->Widget()->parentWidget()));
+        control->SetFocus();
+        QVERIFY(control->Focused());
+    }
+    QCOMPARE(log, QStringList({"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4", "DBEdit5"}));
+}
+
+void TestDBControls::browseStateChangesNothing_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("edit: typing") << "DBEdit1"
+                                  << "type";
+    QTest::newRow("edit: delete key") << "DBEdit1"
+                                      << "delete";
+    QTest::newRow("edit: paste") << "DBEdit1"
+                                 << "paste";
+    QTest::newRow("combo: typing") << "DBEdit2"
+                                   << "type";
+    QTest::newRow("combo: arrow down") << "DBEdit2"
+                                       << "down";
+    QTest::newRow("combo: selected text set") << "DBEdit2"
+                                              << "seltext";
+    QTest::newRow("memo: typing") << "DBEdit4"
+                                  << "type";
+    QTest::newRow("memo: paste") << "DBEdit4"
+                                 << "paste";
+    QTest::newRow("check box: click") << "DBEdit3"
+                                      << "click";
+    QTest::newRow("check box: space") << "DBEdit3"
+                                      << "space";
+}
+
+void TestDBControls::browseStateChangesNothing() {
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.format->Items().AddStrings(TStrings({"VHS", "Blu-ray", "DVD"}));
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    auto* widget = f.form->findChild<QWidget*>(control);
+    auto* data = dynamic_cast<TDBControl*>(widget);
+    QVERIFY(data != nullptr);
+    widget->setFocus();
+    const QString before = data->Text();
+    const Qt::CheckState checkBefore = f.lent->checkState();
+
+    if (action == QLatin1String("type")) {
+        QTest::keyClicks(widget, QStringLiteral("xyz"));
+    } else if (action == QLatin1String("delete")) {
+        QTest::keyClick(widget, Qt::Key_End);
+        QTest::keyClick(widget, Qt::Key_Backspace);
+    } else if (action == QLatin1String("paste")) {
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        if (auto* edit = qobject_cast<TDBEdit*>(widget))
+            edit->PasteFromClipboard();
+        if (auto* memo = qobject_cast<TDBMemo*>(widget))
+            memo->PasteFromClipboard();
+    } else if (action == QLatin1String("down")) {
+        QTest::keyClick(widget, Qt::Key_Down);
+        f.format->showPopup();
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+    } else if (action == QLatin1String("seltext")) {
+        f.format->lineEdit()->selectAll();
+        f.format->SetSelText(QStringLiteral("LP"));
+    } else if (action == QLatin1String("click")) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    } else if (action == QLatin1String("space")) {
+        QTest::keyClick(widget, Qt::Key_Space);
+    }
+
+    QCOMPARE(data->Text(), before);
+    QCOMPARE(f.lent->checkState(), checkBefore);
+    QVERIFY(!data->Modified());
+    f.pages->tabBar()->setFocus(); // leaving writes nothing either
+    QCOMPARE(f.query->State(), TDataSetState::dsBrowse);
+    QCOMPARE(f.value("Title"), QStringLiteral("Alien"));
+    QCOMPARE(f.value("Format"), QStringLiteral("DVD"));
+    QCOMPARE(f.value("Notes"), QStringLiteral("A classic."));
+    QVERIFY(f.errors.isEmpty());
+}
+
+void TestDBControls::typedTextReachesFieldOnLeaveAndPost() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->Edit();
+    f.title->setFocus();
+    f.title->selectAll();
+    QTest::keyClicks(f.title, QStringLiteral("Aliens"));
+    QCOMPARE(f.value("Title"), QStringLiteral("Alien")); // not yet: the control still has it
+    f.notes->setFocus();
+    QCOMPARE(f.value("Title"), QStringLiteral("Aliens"));
+    QTest::keyClick(f.notes, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(f.notes, QStringLiteral(" Seen twice."));
+    f.query->Post(); // asks the controls for typed text first
+    QCOMPARE(f.query->State(), TDataSetState::dsBrowse);
+    f.query->Close();
+    f.query->Open();
+    QCOMPARE(f.value("Title"), QStringLiteral("Aliens"));
+    QCOMPARE(f.value("Notes"), QStringLiteral("A classic. Seen twice."));
+    QCOMPARE(f.notes->Text(), QStringLiteral("A classic. Seen twice."));
+}
+
+void TestDBControls::stringFieldRefusesPastSize_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("size");
+    QTest::newRow("edit box, Title 10") << "DBEdit1" << 10;
+    QTest::newRow("combo box, Format 6") << "DBEdit2" << 6;
+    QTest::newRow("edit box, Name 20") << "DBEdit5" << 20;
+}
+
+void TestDBControls::stringFieldRefusesPastSize() {
+    QFETCH(QString, control);
+    QFETCH(int, size);
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->Insert();
+    auto* widget = f.form->findChild<QWidget*>(control);
+    auto* data = dynamic_cast<TDBControl*>(widget);
+    f.pages->SetActivePage(qobject_cast<TTabSheet*>(widget->parentWidget()));
+    widget->setFocus();
+    QTest::keyClicks(widget, QString(size + 5, QLatin1Char('w')));
+    QCOMPARE(data->Text(), QString(size, QLatin1Char('w')));
+    QApplication::clipboard()->setText(QStringLiteral("more"));
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(data->Text().size(), size);
+    data->UpdateData();
+    QCOMPARE(data->Field()->AsString(), QString(size, QLatin1Char('w')));
+}
+
+void TestDBControls::checkBoxGrayedUntilClickedInEditState() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->Insert();
+    QCOMPARE(f.lent->checkState(), Qt::PartiallyChecked);
+    f.lent->setFocus();
+    QTest::keyClick(f.lent, Qt::Key_Space);
+    QCOMPARE(f.lent->checkState(), Qt::Checked);
+    QTest::keyClick(f.lent, Qt::Key_Space);
+    QCOMPARE(f.lent->checkState(), Qt::Unchecked);
+    QTest::keyClick(f.lent, Qt::Key_Space);
+    QCOMPARE(f.lent->checkState(), Qt::Checked);
+    QTest::keyClick(f.lent, Qt::Key_Space);
+    f.lent->UpdateData();
+    QCOMPARE(f.value("Lent"), QStringLiteral("False"));
+    QVERIFY(!f.query->FieldByName(QStringLiteral("Lent")).IsNull());
+}
+
+void TestDBControls::loadedValuesAreNotUserEdits() {
+    Fixture f;
+    f.query->Edit();
+    f.format->Items().AddStrings(TStrings({"LP", "CD"}));
+    f.query->FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Zulu"));
+    QCOMPARE(f.title->Text(), QStringLiteral("Zulu"));
+    QCOMPARE(f.format->Text(), QStringLiteral("DVD"));
+    for (TDBControl* control :
+         std::initializer_list<TDBControl*>{f.title, f.format, f.lent, f.notes})
+        QVERIFY2(!control->Modified(), qPrintable(control->Widget()->objectName()));
+    // So a later program change to the field is not overwritten from the control.
+    f.query->FieldByName(QStringLiteral("Format")).SetAsString(QStringLiteral("VHS"));
+    f.format->UpdateData();
+    QCOMPARE(f.value("Format"), QStringLiteral("VHS"));
+}
+
+void TestDBControls::cancelShowsTheRecordAgain() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->Edit();
+    f.title->setFocus();
+    QTest::keyClicks(f.title, QStringLiteral("xx"));
+    QVERIFY(f.title->Modified());
+    f.query->Cancel();
+    QCOMPARE(f.title->Text(), QStringLiteral("Alien"));
+    QVERIFY(!f.title->Modified());
+    QVERIFY(f.title->isReadOnly());
+}
+
+void TestDBControls::comboItemsSortedAndClearKeepsText() {
+    Fixture f;
+    f.query->Edit();
+    f.format->Items().AddStrings(TStrings({"VHS", "dvd-r", "Blu-ray", "CD", "blu-ray"}));
+    f.format->Items().Add(QStringLiteral("Amiga"));
+    QCOMPARE(f.format->Items().ToStringList(),
+             QStringList({"Amiga", "Blu-ray", "blu-ray", "CD", "dvd-r", "VHS"}));
+    QCOMPARE(f.format->Text(), QStringLiteral("DVD"));
+    QCOMPARE(f.format->Items().IndexOf(QStringLiteral("cd")), 3);
+    f.format->Items().Clear();
+    QCOMPARE(f.format->Items().Count(), 0);
+    QCOMPARE(f.format->Text(), QStringLiteral("DVD"));
+    QVERIFY(!f.format->Modified());
+}
+
+void TestDBControls::failedPostFocusesFieldOnItsSheet() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->Insert();
+    f.title->setFocus();
+    QTest::keyClicks(f.title, QStringLiteral("Heat"));
+    QCOMPARE(f.pages->ActivePage()->objectName(), QStringLiteral("TabMain"));
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, f.query->Post());
+    QCOMPARE(f.pages->ActivePage()->objectName(), QStringLiteral("TabLoans"));
+    QCOMPARE(QApplication::focusWidget(), f.name);
+    QCOMPARE(f.query->State(), TDataSetState::dsInsert);
+    QCOMPARE(f.title->Text(), QStringLiteral("Heat"));
+}
+
+QTEST_MAIN(TestDBControls)
+#include "tst_dbcontrols.moc"

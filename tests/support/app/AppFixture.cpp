@@ -1,0 +1,130 @@
+// A program of any edition, started in a temporary directory.
+#include "AppFixture.h"
+
+#include "AboutDlg.h"
+#include "MainWin.h"
+#include "ProgramDir.h"
+#include "QueryDlg.h"
+#include "TApplication.h"
+#include "TSession.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace ykew::fixture {
+
+QList<Column> EditionColumns(const TEditionDefinition& edition) {
+    QList<Column> columns;
+    for (const EditionField& field : edition.EditionFields) {
+        switch (field.kind) {
+        case FieldKind::String:
+            columns.append(Column::Alpha(field.name, field.size));
+            break;
+        case FieldKind::Boolean:
+            columns.append(Column::Logical(field.name));
+            break;
+        case FieldKind::Date:
+            columns.append(Column::Date(field.name));
+            break;
+        case FieldKind::AutoInc:
+            columns.append(Column::AutoInc(field.name));
+            break;
+        case FieldKind::Memo:
+            columns.append(Column::Memo(field.name, field.size));
+            break;
+        }
+    }
+    return columns;
+}
+
+QString ProcessConfigHome() {
+    static QTemporaryDir home;
+    static const QString path = [] {
+        useConfigHome(home.path());
+        return home.path();
+    }();
+    return path;
+}
+
+AppFixture::AppFixture(const TEditionDefinition& edition) : edition_(edition) {
+    ProcessConfigHome();
+    SetProgramDirForTesting(dir_.path());
+}
+
+AppFixture::~AppFixture() {
+    application_.reset();
+    SetProgramDirForTesting(QString());
+}
+
+QString AppFixture::ProgramDirPath() const { return dir_.path() + QLatin1Char('/'); }
+
+void AppFixture::WriteTable(const QList<QVariantMap>& rows) {
+    QList<QVariantList> values;
+    int number = 0;
+    for (const QVariantMap& row : rows) {
+        ++number;
+        QVariantList record;
+        for (const EditionField& field : edition_.EditionFields) {
+            if (field.kind == FieldKind::AutoInc)
+                record.append(row.value(field.name, number));
+            else
+                record.append(row.value(field.name));
+        }
+        values.append(record);
+    }
+    QFile::remove(ProgramDirPath() + edition_.MainTableName + QStringLiteral(".db"));
+    createTable(dir_.path(), edition_.MainTableName, EditionColumns(edition_), values);
+}
+
+void AppFixture::WriteDataFile(const QString& text) {
+    QFile file(ProgramDirPath() + edition_.DataFile);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.fileName()));
+    file.write(text.toUtf8());
+}
+
+void AppFixture::ClearUserSettings() {
+    QDir(ProcessConfigHome() + QStringLiteral("/ykew")).removeRecursively();
+}
+
+void AppFixture::PointAliasHere() {
+    TSession& session = Session();
+    TStrings names;
+    session.GetAliasNames(names);
+    if (names.IndexOf(QStringLiteral("YKEW")) < 0) {
+        session.AddStandardAlias(QStringLiteral("YKEW"), ProgramDirPath(), QStringLiteral("PARADOX"));
+    } else {
+        TStrings params;
+        session.GetAliasParams(QStringLiteral("YKEW"), params);
+        params.Set(0, QStringLiteral("PATH=") + ProgramDirPath());
+        session.ModifyAlias(QStringLiteral("YKEW"), params);
+    }
+    session.SaveConfigFile();
+}
+
+TMainWindow& AppFixture::Start(bool show, bool pointAlias) {
+    if (pointAlias)
+        PointAliasHere();
+    application_ = std::make_unique<TApplication>();
+    application_->SetMessageShower([](const QString&, const QString&) {});
+    application_->Initialize();
+    application_->SetTitle(edition_.ApplicationTitle);
+    application_->SetHelpFile(QStringLiteral("yKEW.hlp"));
+    application_->CreateForm(state_.MainWindow, edition_, state_);
+    application_->CreateForm(state_.AboutDialog, edition_, state_);
+    application_->CreateForm(state_.QueryDialog, edition_, state_);
+    if (show) {
+        state_.MainWindow->Show();
+        QCoreApplication::processEvents();
+    }
+    return *state_.MainWindow;
+}
+
+TMainWindow& AppFixture::MainWindow() const { return *state_.MainWindow; }
+
+QStringList AppFixture::ShownErrors() const {
+    return application_ ? application_->ShownErrors() : QStringList();
+}
+
+} // namespace ykew::fixture
