@@ -1,8 +1,7 @@
 // The data file, notices, help and web commands: they hand a file or an address to another
 // program and never wait for it; only Reload Lists changes anything in the program.
-#include "MainWin.h"
-
 #include "HelpEngine.h"
+#include "MainWin.h"
 #include "ProgramDir.h"
 #include "ShellExecute.h"
 #include "TApplication.h"
@@ -32,7 +31,9 @@ void OpenWebPage(TMainWindow* owner, const QString& path) {
 
 } // namespace
 
-void TMainWindow::EditLists1Click() { OpenInNotepad(this, Edition().DataFile); }
+void TMainWindow::EditLists1Click() {
+    OpenInNotepad(this, Edition().DataFile);
+}
 
 void TMainWindow::ReloadLists1Click() {
     struct CursorBack {
@@ -42,16 +43,28 @@ void TMainWindow::ReloadLists1Click() {
     LoadValueLists(true);
 }
 
-void TMainWindow::HelpTopics1Click() { Owner().HelpCommand(HELP_FINDER, 0); }
+void TMainWindow::HelpTopics1Click() {
+    Owner().HelpCommand(HELP_FINDER, 0);
+}
 
-void TMainWindow::ReadNotices1Click() { OpenInNotepad(this, NoticesFile); }
+void TMainWindow::ReadNotices1Click() {
+    OpenInNotepad(this, NoticesFile);
+}
 
-void TMainWindow::HomePage1Click() { OpenWebPage(this, QStringLiteral("/")); }
+void TMainWindow::HomePage1Click() {
+    OpenWebPage(this, QStringLiteral("/"));
+}
 
-void TMainWindow::Newsletter1Click() { OpenWebPage(this, QStringLiteral("/newsletter.html")); }
+void TMainWindow::Newsletter1Click() {
+    OpenWebPage(this, QStringLiteral("/newsletter.html"));
+}
 
-void TMainWindow::FAQ1Click() { OpenWebPage(this, QStringLiteral("/faqs/kew.txt")); }
+void TMainWindow::FAQ1Click() {
+    OpenWebPage(this, QStringLiteral("/faqs/kew.txt"));
+}
 
-void TMainWindow::Support1Click() { OpenWebPage(this, QStringLiteral("/support.html")); }
+void TMainWindow::Support1Click() {
+    OpenWebPage(this, QStringLiteral("/support.html"));
+}
 
 } // namespace ykew

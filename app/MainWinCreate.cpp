@@ -1,10 +1,8 @@
 // Creating the main window: the database alias, the query, the captions, then the settings, the
 // value lists and the browser test under the hourglass.
 #include "MainWin.h"
-
 #include "ProgramDir.h"
 #include "TComCtrls.h"
-#include "TDBControl.h"
 #include "TQuery.h"
 #include "TRegistry.h"
 #include "TScreen.h"

@@ -1,7 +1,6 @@
 // Keeping track of the field last entered: what Find Record searches and names, and the control
 // the clipboard commands act on.
 #include "MainWin.h"
-
 #include "TDBControl.h"
 #include "TStdCtrls.h"
 

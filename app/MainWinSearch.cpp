@@ -1,6 +1,5 @@
 // Find Record: the pattern search on the field last entered, over the whole table.
 #include "MainWin.h"
-
 #include "QueryDlg.h"
 #include "TQuery.h"
 
@@ -56,10 +55,9 @@ void TMainWindow::FindRecClick() {
 
     QString pattern = *state_.SearchPattern;
     pattern.replace(QLatin1Char('\''), QStringLiteral("''"));
-    const QString statement =
-        FormatText(QStringLiteral("Select * from %s where %s like '%s%s%s'"),
-                   {state_.MainTableName, state_.CurrentFieldName, QStringLiteral("%"), pattern,
-                    QStringLiteral("%")});
+    const QString statement = FormatText(QStringLiteral("Select * from %s where %s like '%s%s%s'"),
+                                         {state_.MainTableName, state_.CurrentFieldName,
+                                          QStringLiteral("%"), pattern, QStringLiteral("%")});
     state_.SearchSql = statement.left(MainWinState::MaxText);
 
     TQuery& query = MainQuery();

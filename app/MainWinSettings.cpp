@@ -1,7 +1,6 @@
 // The sound setting (registry, seeded once from the data file) and the drop-down value lists
 // (the data file's sections).
 #include "MainWin.h"
-
 #include "ProgramDir.h"
 #include "TDBComboBox.h"
 #include "TIniFile.h"

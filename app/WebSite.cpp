@@ -7,6 +7,8 @@
 
 namespace ykew {
 
-QString WebSiteRoot() { return QStringLiteral(YKEW_WEBSITE_ROOT); }
+QString WebSiteRoot() {
+    return QStringLiteral(YKEW_WEBSITE_ROOT);
+}
 
 } // namespace ykew

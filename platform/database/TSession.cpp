@@ -49,6 +49,7 @@ void TSession::Load() {
         for (const AliasEntry& entry : *entries)
             aliases_.append({entry.name, entry.params});
     loaded_ = true;
+    modified_ = false;
 }
 
 TSession::Alias* TSession::Find(const QString& name) {
@@ -59,6 +60,10 @@ TSession::Alias* TSession::Find(const QString& name) {
 }
 
 void TSession::GetAliasNames(TStrings& list) {
+    // Another program of the family may have changed the file since it was read last; changes
+    // of our own that are not saved yet are kept rather than lost.
+    if (!modified_)
+        loaded_ = false;
     Load();
     list.Clear();
     for (const Alias& alias : aliases_)
@@ -80,6 +85,7 @@ void TSession::AddStandardAlias(const QString& name, const QString& path,
     for (const QString& line : params.lines())
         CheckParamLine(line);
     aliases_.append({name, params});
+    modified_ = true;
 }
 
 void TSession::GetAliasParams(const QString& name, TStrings& list) {
@@ -98,6 +104,7 @@ void TSession::ModifyAlias(const QString& name, const TStrings& list) {
     for (const QString& line : list.lines())
         CheckParamLine(line);
     alias->params = list;
+    modified_ = true;
 }
 
 void TSession::SaveConfigFile() {
@@ -106,6 +113,7 @@ void TSession::SaveConfigFile() {
     for (const Alias& alias : aliases_)
         entries.append({alias.name, alias.params});
     WriteAliasConfig(configFilePath_, entries);
+    modified_ = false;
 }
 
 QString TSession::AliasPath(const QString& name) {

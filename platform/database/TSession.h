@@ -18,8 +18,10 @@ public:
     static QString DefaultConfigFilePath();
     const QString& ConfigFilePath() const { return configFilePath_; }
 
-    // The names of all aliases, in the order of the file. A missing file reads as empty; an
-    // unreadable or malformed one raises EDBEngineError naming the file.
+    // The names of all aliases, in the order of the file, read afresh so that what another
+    // program saved is seen, unless this session holds changes not saved yet. A missing file reads
+    // as empty; an unreadable or malformed one raises EDBEngineError naming the file, and until a
+    // later read succeeds every operation raises too, so the file is never saved over.
     void GetAliasNames(TStrings& list);
 
     // Adds a standard alias: parameters "PATH=" + path, then "DEFAULT DRIVER=" + driver.
@@ -49,6 +51,7 @@ private:
 
     QString configFilePath_;
     bool loaded_ = false;
+    bool modified_ = false; // changes made since the file was last read or written
     QList<Alias> aliases_;
 };
 

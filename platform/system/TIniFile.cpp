@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <array>
 
 namespace ykew {
@@ -26,8 +27,31 @@ QString FromWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+bool IsValidUtf8(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return !utf8.hasError();
+}
+
+// Today's editors save UTF-8, older ones Windows-1252; bytes that are not valid UTF-8 can only
+// be the latter.
+QString Decode(const QByteArray& bytes) {
+    return IsValidUtf8(bytes) ? QString::fromUtf8(bytes) : FromWindows1252(bytes);
+}
+
+// The first `length` bytes of a name. A UTF-8 name is not cut inside a character: the partial
+// character's bytes stay in the count but not in the text.
+QString DecodeCut(const QByteArray& name, qsizetype length) {
+    if (!IsValidUtf8(name))
+        return FromWindows1252(name.left(length));
+    while (length > 0 && length < name.size() &&
+           (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        --length;
+    return QString::fromUtf8(name.left(length));
+}
+
 bool SameName(const QByteArray& bytes, const QString& name) {
-    return FromWindows1252(bytes).compare(name, Qt::CaseInsensitive) == 0;
+    return Decode(bytes).compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QByteArray Unquoted(const QByteArray& value) {
@@ -67,7 +91,7 @@ QList<TIniFile::Entry> TIniFile::SectionEntries(const QString& section) const {
         if (!inSection || line.startsWith(';') || equals < 0)
             continue;
         const QByteArray name = line.left(equals).trimmed();
-        const QString text = FromWindows1252(name);
+        const QString text = Decode(name);
         if (name.isEmpty() || known.contains(text.toCaseFolded()))
             continue;
         known.insert(text.toCaseFolded());
@@ -80,14 +104,14 @@ QString TIniFile::ReadString(const QString& section, const QString& ident,
                              const QString& defaultValue) const {
     for (const Entry& entry : SectionEntries(section))
         if (entry.text.compare(ident, Qt::CaseInsensitive) == 0)
-            return FromWindows1252(entry.value);
+            return Decode(entry.value);
     return defaultValue;
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& ident, int defaultValue) const {
     for (const Entry& entry : SectionEntries(section))
         if (entry.text.compare(ident, Qt::CaseInsensitive) == 0)
-            return StrToIntDef(FromWindows1252(entry.value), defaultValue);
+            return StrToIntDef(Decode(entry.value), defaultValue);
     return defaultValue;
 }
 
@@ -114,8 +138,11 @@ void TIniFile::ReadSection(const QString& section, TStrings& strings) const {
             offset += length + 1;
             continue;
         }
-        if (kLastNameEnd - offset > 0)
-            strings.Add(FromWindows1252(entry.name.left(kLastNameEnd - offset)));
+        if (kLastNameEnd - offset > 0) {
+            const QString cut = DecodeCut(entry.name, kLastNameEnd - offset);
+            if (!cut.isEmpty())
+                strings.Add(cut);
+        }
         break;
     }
 }

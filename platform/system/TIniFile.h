@@ -10,8 +10,9 @@
 
 namespace ykew {
 
-// The file is read as Windows-1252 bytes (a leading UTF-8 byte order mark skipped), afresh by
-// every call. Syntax:
+// The file is read afresh by every call, a leading UTF-8 byte order mark skipped. Each name and
+// value is decoded as UTF-8 when its bytes are valid UTF-8, else as Windows-1252; lengths count
+// bytes as the file holds them. Syntax:
 // - a line "[name]" opens a section (blanks around the name trimmed; without the closing
 //   bracket the rest of the line is the name); entries before the first section belong to none;
 // - "name=value" is an entry: blanks around both trimmed, one pair of matching quotes around

@@ -45,6 +45,7 @@ private slots:
     void malformedFile();
     void badParametersAreRefused();
     void unknownAlias();
+    void seesWhatAnotherProgramSaved();
 
 private:
     QTemporaryDir temp_;
@@ -163,6 +164,37 @@ void TestSession::unknownAlias() {
     WriteAll(configFile_, "[YKEW]\nDEFAULT DRIVER=PARADOX\n");
     TSession noPath(configFile_);
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, noPath.AliasPath("YKEW"));
+}
+
+void TestSession::seesWhatAnotherProgramSaved() {
+    TSession session(configFile_);
+    TStrings names;
+    session.GetAliasNames(names);
+    QCOMPARE(names.Count(), 0);
+
+    TSession other(configFile_);
+    other.AddStandardAlias("YKEW", "/other/", "PARADOX");
+    other.SaveConfigFile();
+    session.GetAliasNames(names);
+    QCOMPARE(names.lines(), QStringList({"YKEW"}));
+    QCOMPARE(session.AliasPath("YKEW"), QString("/other/"));
+
+    // A change of its own not saved yet is not lost to the next read.
+    session.AddStandardAlias("Mine", "/mine/", "PARADOX");
+    session.GetAliasNames(names);
+    QCOMPARE(names.lines(), QStringList({"YKEW", "Mine"}));
+    session.SaveConfigFile();
+
+    // A file damaged since is not saved over, and is read again once it is sound.
+    const QByteArray damaged = "PATH=/x\n[YKEW]\n";
+    WriteAll(configFile_, damaged);
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.GetAliasNames(names));
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.SaveConfigFile());
+    QCOMPARE(ReadAll(configFile_), damaged);
+    writeAliasConfig(configFile_, "YKEW", "/fixed/");
+    session.GetAliasNames(names);
+    QCOMPARE(names.lines(), QStringList({"YKEW"}));
+    QCOMPARE(session.AliasPath("YKEW"), QString("/fixed/"));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

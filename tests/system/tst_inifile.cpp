@@ -21,6 +21,8 @@ private slots:
     void sectionBuffer();
     void readValues_data();
     void readValues();
+    void namesInEitherEncoding_data();
+    void namesInEitherEncoding();
 
 private:
     QString WriteIni(const QByteArray& content);
@@ -129,6 +131,15 @@ void TestIniFile::sectionBuffer_data() {
     QTest::newRow("letters cut") << 818 << QByteArrayList{letters + "\xE9"} << QStringList{decoded};
     QTest::newRow("small section")
         << 3 << QByteArrayList{"Caf\xE9"} << QStringList{QString::fromUtf8("Café")};
+    // UTF-8 letters take two bytes each in the buffer, and a cut never splits one.
+    const QByteArray utf8 = QString::fromUtf8("ééééé").toUtf8();
+    QTest::newRow("UTF-8 exact fit") << 818 << QByteArrayList{utf8} << QStringList{"ééééé"};
+    QTest::newRow("UTF-8 cut between letters")
+        << 818 << QByteArrayList{utf8 + "\xC3\xA9"} << QStringList{"ééééé"};
+    QTest::newRow("UTF-8 cut inside a letter")
+        << 818 << QByteArrayList{"a" + utf8} << QStringList{"aéééé"};
+    QTest::newRow("UTF-8 after a cut one")
+        << 818 << QByteArrayList{"a" + utf8, utf8} << QStringList{"aéééé"};
 }
 
 void TestIniFile::sectionBuffer() {
@@ -174,6 +185,8 @@ void TestIniFile::readValues_data() {
     QTest::newRow("comment") << QByteArray(";Sound=1") << false << false << "none";
     QTest::newRow("after a byte order mark")
         << QByteArray("\xEF\xBB\xBF[Settings]\nSound=1") << false << true << "1";
+    QTest::newRow("UTF-8 text") << QByteArray("Sound=caf\xC3\xA9 \xE2\x82\xAC") << false << false
+                                << QString::fromUtf8("café €");
     QTest::newRow("Windows-1252 text")
         << QByteArray("Sound=caf\xE9 \x80") << false << false << QString::fromUtf8("café €");
 }
@@ -192,6 +205,46 @@ void TestIniFile::readValues() {
     QCOMPARE(
         ini.ReadString(QStringLiteral("settings"), QStringLiteral("SOUND"), QStringLiteral("none")),
         text);
+}
+
+// Each name is decoded on its own, so one file may mix lines saved by different editors.
+void TestIniFile::namesInEitherEncoding_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("UTF-8") << QByteArray("[Language]\nFran\xC3\xA7"
+                                         "ais=\n\xC4\x8C"
+                                         "e\xC5\xA1tina=\n")
+                           << "Language" << QStringList{"Français", "Čeština"};
+    QTest::newRow("Windows-1252") << QByteArray("[Language]\nFran\xE7"
+                                                "ais=\n\x8A"
+                                                "ana=\n")
+                                  << "Language" << QStringList{"Français", "Šana"};
+    QTest::newRow("mixed lines") << QByteArray("[Language]\nFran\xE7"
+                                               "ais=\nFran\xC3\xA7"
+                                               "ais=x\nD\xC3\xA9j\xE0=\n")
+                                 << "Language"
+                                 << QStringList{"Français",
+                                                QStringLiteral(u"D\u00C3\u00A9j\u00E0")};
+    QTest::newRow("UTF-8 after a byte order mark")
+        << QByteArray("\xEF\xBB\xBF[Category]\nStra\xC3\x9F"
+                      "e=\n")
+        << "Category" << QStringList{"Straße"};
+    QTest::newRow("UTF-8 section name")
+        << QByteArray("[Cat\xC3\xA9gorie]\nUn=\n[Cat\xE9gorie]\nDeux=\n") << "CATÉGORIE"
+        << QStringList{"Un"};
+    QTest::newRow("Windows-1252 section name")
+        << QByteArray("[Other]\nZero=\n[Cat\xE9gorie]\nDeux=\n") << "catégorie"
+        << QStringList{"Deux"};
+}
+
+void TestIniFile::namesInEitherEncoding() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QStringList, expected);
+    TStrings names;
+    TIniFile(WriteIni(content)).ReadSection(section, names);
+    QCOMPARE(names.lines(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -1,0 +1,374 @@
+// Copy To Clipboard and Paste From Clipboard across the five editions, on the real clipboard:
+// each kind of data control, with and without a selection, in and outside edit state, a picture
+// on the clipboard, a control on a hidden sheet, the state right after start and no control.
+#include "AppFixture.h"
+#include "GOXEdition.h"
+#include "JUPEdition.h"
+#include "MainWin.h"
+#include "RUXEdition.h"
+#include "TButtons.h"
+#include "TComCtrls.h"
+#include "TDBCheckBox.h"
+#include "TDBComboBox.h"
+#include "TDBEdit.h"
+#include "TField.h"
+#include "TQuery.h"
+#include "VEFEdition.h"
+#include "ZITEdition.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QImage>
+#include <QMimeData>
+#include <QTabBar>
+#include <QTest>
+
+using namespace ykew;
+using namespace ykew::fixture;
+
+Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
+
+namespace {
+
+constexpr int CopyButton = 13;
+constexpr int PasteButton = 14;
+constexpr int UndoButton = 10;
+constexpr int SaveButton = 11;
+
+const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
+                                        &GOXEdition()};
+
+void addEditionRows() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    for (const TEditionDefinition* edition : editions)
+        QTest::newRow(qPrintable(edition->ProductCode)) << edition;
+}
+
+QVariantMap filledRow(const TEditionDefinition& edition) {
+    QVariantMap row;
+    for (const EditionField& field : edition.EditionFields) {
+        switch (field.kind) {
+        case FieldKind::String:
+            row.insert(field.name, QStringLiteral("v%1").arg(field.name).left(field.size));
+            break;
+        case FieldKind::Boolean:
+            row.insert(field.name, true);
+            break;
+        case FieldKind::Date:
+            row.insert(field.name, QDate(2001, 2, 3));
+            break;
+        case FieldKind::Memo:
+            row.insert(field.name, QStringLiteral("memo text"));
+            break;
+        case FieldKind::AutoInc:
+            break;
+        }
+    }
+    return row;
+}
+
+QClipboard* clipboard() {
+    return QGuiApplication::clipboard();
+}
+
+// Another program's text on the clipboard.
+const QString Sentinel = QStringLiteral("from elsewhere");
+
+QString panel0(const TMainWindow& w) {
+    return w.StatusBar()->Panels()[0].Text();
+}
+
+// The edition's program started with one filled record, its window active.
+struct Program {
+    AppFixture fixture;
+    TMainWindow* window = nullptr;
+
+    explicit Program(const TEditionDefinition& edition) : fixture(edition) {
+        fixture.WriteTable({filledRow(edition)});
+        window = &fixture.Start();
+        QApplication::setActiveWindow(window);
+    }
+    bool active() { return QTest::qWaitForWindowActive(window); }
+
+    ControlClass kind(int number) const {
+        return fixture.Edition().EditionControls.at(number - 1).controlClass;
+    }
+    // Whether pasted text can reach the control's field (its field is text).
+    bool takesText(int number) const {
+        const TField* field = window->DBEdit(number)->Field();
+        return field != nullptr && (field->DataType() == TFieldType::ftString ||
+                                    field->DataType() == TFieldType::ftMemo);
+    }
+    // Shows the control's sheet and gives it the focus, as the user's click would.
+    void enter(int number) {
+        const EditionControl& control = fixture.Edition().EditionControls.at(number - 1);
+        window->PageControl()->SetActivePage(window->Sheet(control.sheet));
+        window->DBEdit(number)->SetFocus();
+    }
+    void click(int button) { QTest::mouseClick(window->SpeedButton(button), Qt::LeftButton); }
+};
+
+// Moves the caret to the start (or end) of the control's text, optionally selecting `count`
+// characters from there, with the keys a user would press.
+void placeCaret(QWidget* widget, bool memo, bool atEnd, int select = 0) {
+    const Qt::KeyboardModifiers jump = memo ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::keyClick(widget, atEnd ? Qt::Key_End : Qt::Key_Home, jump);
+    for (int i = 0; i < select; ++i)
+        QTest::keyClick(widget, Qt::Key_Right, Qt::ShiftModifier);
+}
+
+void selectAll(QWidget* widget, bool memo) {
+    placeCaret(widget, memo, false);
+    QTest::keyClick(widget, Qt::Key_End,
+                    memo ? Qt::ControlModifier | Qt::ShiftModifier
+                         : Qt::KeyboardModifiers(Qt::ShiftModifier));
+}
+
+} // namespace
+
+class TestClipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ProcessConfigHome(); }
+
+    void copiesTheSelection_data() { addEditionRows(); }
+    void copiesTheSelection();
+    void copyWithNothingSelected_data() { addEditionRows(); }
+    void copyWithNothingSelected();
+    void pasteWhileEditing_data();
+    void pasteWhileEditing();
+    void pasteOutsideEditStateChangesNothing_data() { addEditionRows(); }
+    void pasteOutsideEditStateChangesNothing();
+    void pictureIsNotPastedIntoList_data() { addEditionRows(); }
+    void pictureIsNotPastedIntoList();
+    void checkBoxesAreRefused_data() { addEditionRows(); }
+    void checkBoxesAreRefused();
+    void actsOnControlOfHiddenSheet_data() { addEditionRows(); }
+    void actsOnControlOfHiddenSheet();
+    void actsOnFirstEditBoxAfterStart_data() { addEditionRows(); }
+    void actsOnFirstEditBoxAfterStart();
+    void noControlEntered();
+};
+
+void TestClipboard::copiesTheSelection() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    for (int n = 1; n <= 12; ++n) {
+        if (p.kind(n) == ControlClass::TDBCheckBox)
+            continue;
+        p.enter(n);
+        TDBControl* control = p.window->DBEdit(n);
+        placeCaret(control->Widget(), p.kind(n) == ControlClass::TDBMemo, false, 3);
+        clipboard()->setText(Sentinel);
+        p.click(CopyButton);
+        QCOMPARE(clipboard()->text(), control->Text().left(3));
+        QVERIFY(clipboard()->mimeData()->hasText());
+    }
+    QCOMPARE(panel0(*p.window), QString());
+}
+
+void TestClipboard::copyWithNothingSelected() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    for (int n = 1; n <= 12; ++n) {
+        if (p.kind(n) == ControlClass::TDBCheckBox)
+            continue;
+        p.enter(n);
+        placeCaret(p.window->DBEdit(n)->Widget(), p.kind(n) == ControlClass::TDBMemo, true);
+        clipboard()->setText(Sentinel);
+        p.click(CopyButton);
+        // An edit box or memo leaves the clipboard alone; a drop-down list empties it.
+        const QString expected = p.kind(n) == ControlClass::TDBComboBox ? QString() : Sentinel;
+        QVERIFY2(clipboard()->text() == expected, qPrintable(p.window->DBEdit(n)->DataField()));
+    }
+    QCOMPARE(panel0(*p.window), QString());
+}
+
+void TestClipboard::pasteWhileEditing_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<bool>("save");
+    for (const TEditionDefinition* edition : editions) {
+        QTest::addRow("%s save", qPrintable(edition->ProductCode)) << edition << true;
+        QTest::addRow("%s undo", qPrintable(edition->ProductCode)) << edition << false;
+    }
+}
+
+void TestClipboard::pasteWhileEditing() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(bool, save);
+    Program p(*edition);
+    QVERIFY(p.active());
+    TQuery& query = p.window->MainQuery();
+    query.Edit();
+    const QVariantMap stored = filledRow(*edition);
+    QList<int> pasted;
+    for (int n = 1; n <= 12; ++n) {
+        if (p.kind(n) == ControlClass::TDBCheckBox || !p.takesText(n))
+            continue;
+        p.enter(n);
+        TDBControl* control = p.window->DBEdit(n);
+        selectAll(control->Widget(), p.kind(n) == ControlClass::TDBMemo);
+        clipboard()->setText(QStringLiteral("P%1").arg(n));
+        p.click(PasteButton);
+        QCOMPARE(control->Text(), QStringLiteral("P%1").arg(n));
+        pasted.append(n);
+    }
+    QVERIFY(pasted.size() >= 5);
+    p.window->DBEdit(1)->SetFocus();
+    p.click(save ? SaveButton : UndoButton);
+    QCOMPARE(p.fixture.ShownErrors(), QStringList());
+    QCOMPARE(query.State(), TDataSetState::dsBrowse);
+    for (int n : pasted) {
+        const QString field = p.window->DBEdit(n)->DataField();
+        const QString expected =
+            save ? QStringLiteral("P%1").arg(n) : stored.value(field).toString();
+        QCOMPARE(query.FieldByName(field).AsString(), expected);
+        QCOMPARE(p.window->DBEdit(n)->Text(), expected);
+    }
+}
+
+void TestClipboard::pasteOutsideEditStateChangesNothing() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    QVERIFY(!p.window->IsEditing());
+    for (int n = 1; n <= 12; ++n) {
+        if (p.kind(n) == ControlClass::TDBCheckBox)
+            continue;
+        p.enter(n);
+        TDBControl* control = p.window->DBEdit(n);
+        const QString before = control->Text();
+        selectAll(control->Widget(), p.kind(n) == ControlClass::TDBMemo);
+        clipboard()->setText(QStringLiteral("pasted"));
+        p.click(PasteButton);
+        // Drop-down lists included: they stay as read-only as the edit boxes.
+        QVERIFY2(control->Text() == before, qPrintable(control->DataField()));
+        QCOMPARE(control->Field()->AsString(), before);
+    }
+    QCOMPARE(panel0(*p.window), QString());
+    QCOMPARE(p.fixture.ShownErrors(), QStringList());
+}
+
+void TestClipboard::pictureIsNotPastedIntoList() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    p.window->MainQuery().Edit();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    int lists = 0;
+    for (int n = 1; n <= 12; ++n) {
+        if (p.kind(n) != ControlClass::TDBComboBox)
+            continue;
+        p.enter(n);
+        auto* list = p.window->DBEditAs<TDBComboBox>(n);
+        const QString before = list->Text();
+        selectAll(list, false);
+        clipboard()->setImage(picture);
+        p.click(PasteButton);
+        QCOMPARE(list->Text(), before);
+        ++lists;
+    }
+    QVERIFY(lists >= 2);
+    QCOMPARE(panel0(*p.window), QString());
+    p.window->MainQuery().Cancel();
+}
+
+void TestClipboard::checkBoxesAreRefused() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    p.window->MainQuery().Edit();
+    int boxes = 0;
+    for (int n = 1; n <= 12; ++n) {
+        if (p.kind(n) != ControlClass::TDBCheckBox)
+            continue;
+        p.enter(n);
+        auto* box = p.window->DBEditAs<TDBCheckBox>(n);
+        const Qt::CheckState state = box->checkState();
+        for (int button : {CopyButton, PasteButton}) {
+            p.window->StatusBar()->Panels()[0].SetText(QString());
+            clipboard()->setText(QStringLiteral("True"));
+            p.click(button);
+            QCOMPARE(panel0(*p.window), QStringLiteral("Field not copiable."));
+            QCOMPARE(clipboard()->text(), QStringLiteral("True"));
+            QCOMPARE(box->checkState(), state);
+        }
+        ++boxes;
+    }
+    QCOMPARE(boxes, 2);
+    p.window->MainQuery().Cancel();
+}
+
+void TestClipboard::actsOnControlOfHiddenSheet() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    int memo = 0;
+    for (int n = 1; n <= 12; ++n)
+        if (p.kind(n) == ControlClass::TDBMemo)
+            memo = n;
+    QVERIFY(memo != 0);
+    const QString memoSheet = edition->EditionControls.at(memo - 1).sheet;
+    TPageControl* pages = p.window->PageControl();
+    int otherTab = 0;
+    while (pages->Pages(otherTab)->objectName() == memoSheet)
+        ++otherTab;
+
+    p.window->MainQuery().Edit();
+    p.enter(memo);
+    TDBControl* control = p.window->DBEdit(memo);
+    placeCaret(control->Widget(), true, false, 4);
+    // A click on another sheet's tab hides the memo without entering another data control.
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                      pages->tabBar()->tabRect(otherTab).center());
+    QCOMPARE(pages->ActivePage(), pages->Pages(otherTab));
+    QCOMPARE(p.fixture.State().LastControl, control);
+
+    clipboard()->setText(Sentinel);
+    p.click(CopyButton);
+    QCOMPARE(clipboard()->text(), QStringLiteral("memo"));
+    clipboard()->setText(QStringLiteral("MEMO"));
+    p.click(PasteButton);
+    QCOMPARE(control->Text(), QStringLiteral("MEMO text"));
+    QCOMPARE(panel0(*p.window), QString());
+    p.window->MainQuery().Cancel();
+}
+
+void TestClipboard::actsOnFirstEditBoxAfterStart() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    TDBControl* first = p.window->DBEdit(1);
+    QCOMPARE(p.fixture.State().LastControl, first);
+    QCOMPARE(QApplication::focusWidget(), first->Widget());
+
+    selectAll(first->Widget(), false);
+    clipboard()->setText(Sentinel);
+    p.click(CopyButton);
+    QCOMPARE(clipboard()->text(), first->Text());
+
+    const QString before = first->Text();
+    clipboard()->setText(QStringLiteral("pasted"));
+    p.click(PasteButton);
+    QCOMPARE(first->Text(), before);
+    QCOMPARE(panel0(*p.window), QString());
+}
+
+void TestClipboard::noControlEntered() {
+    Program p(RUXEdition());
+    p.fixture.State().LastControl = nullptr;
+    clipboard()->setText(Sentinel);
+    p.click(CopyButton);
+    QCOMPARE(panel0(*p.window), QStringLiteral("Invalid selection."));
+    p.click(PasteButton);
+    QCOMPARE(panel0(*p.window), QStringLiteral("Select a destination first."));
+    QCOMPARE(clipboard()->text(), Sentinel);
+}
+
+QTEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"

@@ -1,0 +1,359 @@
+// The main window's creation across the five editions: the alias "YKEW" pointed at the program's
+// directory (and left alone when it already is), the query, the captions, the status panels,
+// the kept label captions, the browser test, and the state that each kind of failure leaves.
+#include "AppFixture.h"
+#include "BrowserRegistration.h"
+#include "GOXEdition.h"
+#include "JUPEdition.h"
+#include "MainWin.h"
+#include "RUXEdition.h"
+#include "RegistryError.h"
+#include "TComCtrls.h"
+#include "TDBComboBox.h"
+#include "TQuery.h"
+#include "TRegistry.h"
+#include "TScreen.h"
+#include "TSession.h"
+#include "TStdCtrls.h"
+#include "VEFEdition.h"
+#include "ZITEdition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ykew;
+using namespace ykew::fixture;
+
+Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
+
+namespace {
+
+const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
+                                        &GOXEdition()};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(content);
+}
+
+QString ConfigFile() {
+    return TSession::DefaultConfigFilePath();
+}
+
+// The alias's parameters as a fresh session reads them from the file; empty when it is missing.
+QStringList StoredParams(const QString& alias = QStringLiteral("YKEW")) {
+    TSession session(ConfigFile());
+    TStrings names;
+    session.GetAliasNames(names);
+    if (names.IndexOf(alias) < 0)
+        return {};
+    TStrings params;
+    session.GetAliasParams(alias, params);
+    return params.lines();
+}
+
+QStringList StoredNames() {
+    TSession session(ConfigFile());
+    TStrings names;
+    session.GetAliasNames(names);
+    return names.lines();
+}
+
+// The data file with one entry in every list and the beep switched on, so that a failure
+// shows in the lists and in the sound setting.
+QString FilledDataFile(const TEditionDefinition& edition) {
+    QString text = QStringLiteral("[Settings]\nSound=1\n");
+    for (const ValueList& list : edition.ValueLists)
+        text += QStringLiteral("[%1]\nEntry=\n").arg(list.section);
+    return text;
+}
+
+bool ListsEmpty(const TMainWindow& window) {
+    for (const ValueList& list : window.Edition().ValueLists)
+        if (window.DBEditAs<TDBComboBox>(list.comboBox.mid(6).toInt())->Items().Count() != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestFormCreate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { SetBrowserProbe({}); }
+
+    void captionsAndPanels_data();
+    void captionsAndPanels();
+    void longTextsAreCut();
+    void browserFound_data();
+    void browserFound();
+
+    void alias_data();
+    void alias();
+    void laterStartWritesNothing();
+    void editionsInTwoDirectories();
+
+    void failureLeavesDesignState_data();
+    void failureLeavesDesignState();
+    void cursorComesBackAfterFailure();
+};
+
+void TestFormCreate::init() {
+    ProcessConfigHome();
+    QDir(ProcessConfigHome() + QStringLiteral("/ykew")).removeRecursively();
+}
+
+void TestFormCreate::captionsAndPanels_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<QStringList>("slotLabels"); // the label of each slot; empty: none
+    QStringList numbered;
+    for (int i = 1; i <= 12; ++i)
+        numbered.append(QStringLiteral("Label%1").arg(i));
+    for (const TEditionDefinition* edition : editions) {
+        QStringList labels = numbered;
+        // ZIT's two check boxes share one label, whose caption fills slot 5 only.
+        if (edition == &ZITEdition()) {
+            labels[5] = QStringLiteral("Label6and7");
+            labels[6] = QString();
+        }
+        QTest::newRow(qPrintable(edition->ProductCode)) << edition << labels;
+    }
+}
+
+void TestFormCreate::captionsAndPanels() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(QStringList, slotLabels);
+    AppFixture f(*edition);
+    f.WriteTable({});
+    TMainWindow& w = f.Start(false, false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QVERIFY(w.MainQuery().Active());
+    QCOMPARE(f.State().ProductTitle, edition->ProductTitle);
+    QCOMPARE(w.Caption(), edition->ProductTitle);
+    QCOMPARE(w.StatusBar()->Panels()[0].Text(), QString());
+    QCOMPARE(w.StatusBar()->Panels()[1].Text(), QString());
+    for (int slot = 0; slot < 12; ++slot) {
+        const QString expected =
+            slotLabels[slot].isEmpty() ? QString() : w.Label(slotLabels[slot])->Caption();
+        QVERIFY2(slotLabels[slot].isEmpty() || expected.endsWith(QStringLiteral(" :")),
+                 qPrintable(expected));
+        QCOMPARE(f.State().LabelCaptions[slot], expected);
+    }
+}
+
+void TestFormCreate::longTextsAreCut() {
+    TEditionDefinition edition = JUPEdition();
+    edition.ProductTitle = QString(300, u't');
+    edition.EditionLabels.first().caption = QString(300, u'c');
+    AppFixture f(edition);
+    f.WriteTable({});
+    TMainWindow& w = f.Start(false, false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QCOMPARE(f.State().ProductTitle, QString(255, u't'));
+    QCOMPARE(w.Caption(), QString(255, u't'));
+    const QString& firstLabel = edition.EditionLabels.first().name;
+    for (int slot = 0; slot < 12; ++slot)
+        if (edition.EditionControls.at(slot).label == firstLabel)
+            QCOMPARE(f.State().LabelCaptions[slot], QString(255, u'c'));
+}
+
+void TestFormCreate::browserFound_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<bool>("registered");
+    for (const TEditionDefinition* edition : editions)
+        for (const bool registered : {true, false})
+            QTest::newRow(qPrintable(edition->ProductCode + (registered ? " browser" : " none")))
+                << edition << registered;
+}
+
+void TestFormCreate::browserFound() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(bool, registered);
+    SetBrowserProbe([registered] { return registered; });
+    AppFixture f(*edition);
+    f.WriteTable({});
+    TMainWindow& w = f.Start(false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QCOMPARE(w.BrowserFound, registered);
+}
+
+// `config` and `params` hold %1 for the program's directory (with its trailing "/").
+void TestFormCreate::alias_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<QString>("config"); // empty: no configuration file
+    QTest::addColumn<bool>("rewritten");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("params");
+    const QString byHand = QStringLiteral("; written by hand\n");
+    const QStringList standard = {"PATH=%1", "DEFAULT DRIVER=PARADOX"};
+    QTest::newRow("no file") << &RUXEdition() << QString() << true << QStringList{"YKEW"}
+                             << standard;
+    QTest::newRow("absent among others") << &VEFEdition() << byHand + "[OTHER]\nPATH=/x/\n"
+                                         << true << QStringList{"OTHER", "YKEW"} << standard;
+    QTest::newRow("equal") << &JUPEdition() << byHand + "[YKEW]\nPATH=%1\nDEFAULT DRIVER=PARADOX\n"
+                           << false << QStringList{"YKEW"} << standard;
+    QTest::newRow("lower-case name, equal")
+        << &ZITEdition() << byHand + "[ykew]\nPATH=%1\nDEFAULT DRIVER=PARADOX\n"
+        << false << QStringList{"ykew"} << standard;
+    QTest::newRow("lower-case name, elsewhere")
+        << &GOXEdition() << byHand + "[ykew]\nPATH=/elsewhere/\nDEFAULT DRIVER=PARADOX\n"
+        << true << QStringList{"ykew"} << standard;
+    QTest::newRow("no trailing separator")
+        << &RUXEdition() << byHand + "[YKEW]\nPATH=%2\nDEFAULT DRIVER=PARADOX\n"
+        << true << QStringList{"YKEW"} << standard;
+    QTest::newRow("path in other letter case")
+        << &VEFEdition() << byHand + "[YKEW]\nPATH=%3\nDEFAULT DRIVER=PARADOX\n"
+        << true << QStringList{"YKEW"} << standard;
+    QTest::newRow("parameter name in lower case")
+        << &JUPEdition() << byHand + "[YKEW]\npath=%1\nDEFAULT DRIVER=PARADOX\n"
+        << true << QStringList{"YKEW"} << standard;
+    QTest::newRow("first line not the path")
+        << &ZITEdition()
+        << byHand + "[YKEW]\nDEFAULT DRIVER=PARADOX\nPATH=/old/\nENABLE BCD=FALSE\n"
+        << true << QStringList{"YKEW"} << QStringList{"PATH=%1", "PATH=/old/", "ENABLE BCD=FALSE"};
+    QTest::newRow("no parameters") << &GOXEdition() << byHand + "[YKEW]\n"
+                                   << true << QStringList{"YKEW"} << QStringList{"PATH=%1"};
+}
+
+void TestFormCreate::alias() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(QString, config);
+    QFETCH(bool, rewritten);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, params);
+    AppFixture f(*edition);
+    f.WriteTable({});
+    const QString dir = f.ProgramDirPath();
+    const auto fill = [&](QString text) {
+        return text.replace(QStringLiteral("%1"), dir)
+            .replace(QStringLiteral("%2"), dir.chopped(1))
+            .replace(QStringLiteral("%3"), dir.toUpper());
+    };
+    QVERIFY(dir != dir.toUpper());
+    if (!config.isEmpty())
+        WriteAll(ConfigFile(), fill(config).toUtf8());
+    const QByteArray before = ReadAll(ConfigFile());
+
+    TMainWindow& w = f.Start(false, false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QVERIFY(w.MainQuery().Active());
+    QCOMPARE(ReadAll(ConfigFile()) != before, rewritten);
+    QCOMPARE(StoredNames(), names);
+    QStringList expected;
+    for (const QString& line : params)
+        expected.append(fill(line));
+    QCOMPARE(StoredParams(names.last()), expected);
+}
+
+void TestFormCreate::laterStartWritesNothing() {
+    for (const TEditionDefinition* edition : editions) {
+        init();
+        AppFixture f(*edition);
+        f.WriteTable({});
+        f.Start(false, false);
+        QCOMPARE(f.ShownErrors(), QStringList());
+        QCOMPARE(StoredParams(),
+                 QStringList({"PATH=" + f.ProgramDirPath(), "DEFAULT DRIVER=PARADOX"}));
+        // A mark that only a rewrite would remove.
+        const QByteArray marked = ReadAll(ConfigFile()) + "; left alone\n";
+        WriteAll(ConfigFile(), marked);
+        f.Start(false, false);
+        QCOMPARE(f.ShownErrors(), QStringList());
+        QCOMPARE(ReadAll(ConfigFile()), marked);
+    }
+}
+
+void TestFormCreate::editionsInTwoDirectories() {
+    AppFixture rux(RUXEdition());
+    rux.WriteTable({});
+    rux.Start(false, false);
+    QCOMPARE(StoredParams().value(0), "PATH=" + rux.ProgramDirPath());
+
+    AppFixture zit(ZITEdition());
+    zit.WriteTable({});
+    TMainWindow& w = zit.Start(false, false);
+    QCOMPARE(zit.ShownErrors(), QStringList());
+    QVERIFY(w.MainQuery().Active());
+    QCOMPARE(StoredParams().value(0), "PATH=" + zit.ProgramDirPath());
+    QCOMPARE(StoredNames(), QStringList{"YKEW"});
+}
+
+// A failure in the alias step or in opening the query leaves the window as designed.
+void TestFormCreate::failureLeavesDesignState_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<bool>("tableMissing"); // else the alias file is damaged
+    for (const TEditionDefinition* edition : editions) {
+        QTest::newRow(qPrintable(edition->ProductCode + " table missing")) << edition << true;
+        QTest::newRow(qPrintable(edition->ProductCode + " alias file damaged")) << edition << false;
+    }
+}
+
+void TestFormCreate::failureLeavesDesignState() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(bool, tableMissing);
+    AppFixture f(*edition);
+    f.WriteDataFile(FilledDataFile(*edition));
+    const QByteArray damaged = "PATH=/nowhere/\n[YKEW]\n";
+    if (tableMissing)
+        QFile::remove(f.ProgramDirPath() + edition->MainTableName + ".db");
+    else {
+        f.WriteTable({});
+        WriteAll(ConfigFile(), damaged);
+    }
+    SetBrowserProbe([] { return true; });
+
+    TMainWindow& w = f.Start(false, false);
+    QCOMPARE(f.ShownErrors().size(), 1);
+    const QString message = f.ShownErrors().first();
+    if (tableMissing) {
+        QVERIFY2(message.contains("'" + edition->MainTableName + "'"), qPrintable(message));
+        // The alias was pointed here before the query failed.
+        QCOMPARE(StoredParams().value(0), "PATH=" + f.ProgramDirPath());
+    } else {
+        QVERIFY2(message.contains(QDir::toNativeSeparators(ConfigFile())), qPrintable(message));
+        QCOMPARE(ReadAll(ConfigFile()), damaged);
+    }
+    QVERIFY(!w.MainQuery().Active());
+    QCOMPARE(w.Caption(), edition->ProductCode);
+    QCOMPARE(w.StatusBar()->Panels()[0].Text(), QStringLiteral("PanelInfo"));
+    QCOMPARE(w.StatusBar()->Panels()[1].Text(), QStringLiteral("PanelRec "));
+    QCOMPARE(f.State().ProductTitle, QString());
+    for (const QString& caption : f.State().LabelCaptions)
+        QCOMPARE(caption, QString());
+    QCOMPARE(f.State().SoundFlag, false);
+    QVERIFY(ListsEmpty(w));
+    QCOMPARE(w.BrowserFound, false);
+    // The settings were never reached, so the next start is still a first start.
+    TRegistry registry;
+    QVERIFY(!registry.OpenKey(QStringLiteral("\\Software\\Quenderoff\\yKEW\\Settings"), false));
+}
+
+// The dialogs made after the main window reset the cursor themselves, so the handler is run
+// again on its own here, failing in the settings step.
+void TestFormCreate::cursorComesBackAfterFailure() {
+    AppFixture f(GOXEdition());
+    f.WriteTable({});
+    TMainWindow& w = f.Start(false, false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(QStringLiteral("\\Software\\Quenderoff\\yKEW\\Settings"), false));
+    registry.WriteInteger(QStringLiteral("Sound"), 1);
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, w.FormCreate());
+    QCOMPARE(Screen().Cursor(), TCursor::crDefault);
+}
+
+QTEST_MAIN(TestFormCreate)
+#include "tst_formcreate.moc"
