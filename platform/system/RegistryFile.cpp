@@ -151,7 +151,7 @@ RegistryFile::RegistryFile(QString filePath) : filePath_(std::move(filePath)) {
 
 QString RegistryFile::DefaultFilePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The base directory specification ignores relative paths here.
+    // A relative XDG_CONFIG_HOME is to be ignored, as the desktop's own programs do.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/ykew/registry.txt");
