@@ -14,6 +14,10 @@ void PrepareProgram(const TEditionDefinition& edition) {
     QIcon icon(edition.IconLarge);
     icon.addFile(edition.IconSmall);
     QApplication::setWindowIcon(icon);
+    // The program's version information, where the desktop and "--version"-style queries find it.
+    QCoreApplication::setApplicationName(edition.Version.productName);
+    QCoreApplication::setApplicationVersion(edition.Version.fileVersion);
+    QCoreApplication::setOrganizationName(edition.Version.companyName);
 }
 
 int ProgramMain(const TEditionDefinition& edition, int argc, char** argv) {

@@ -1,6 +1,8 @@
 // The software edition: the table of programs, games and their media, and its main window.
 #include "JUPEdition.h"
 
+#include "EditionParts.h"
+
 namespace ykew {
 
 namespace {
@@ -28,7 +30,7 @@ TEditionDefinition makeDefinition() {
                        {"Category", "DBEdit5"},
                        {"Language", "DBEdit6"},
                        {"Format", "DBEdit7"}},
-        .EditionSheets = {{"TabMain", "Main"}, {"TabNotes", "Notes"}, {"TabLoans", "Loans"}},
+        .EditionSheets = mediaSheets(),
         .EditionFields = {{"Title", String, 40, false},
                           {"Publisher", String, 40, false},
                           {"Author", String, 40, false},
@@ -41,22 +43,18 @@ TEditionDefinition makeDefinition() {
                           {"Date", Date, 0, false},
                           {"Name", String, 40, false},
                           {"Notes", Memo, 240, false}},
-        .EditionLabels = {{"Label1", "Author :", "TabMain", 39, 18},
-                          {"Label2", "Title :", "TabMain", 51, 58},
-                          {"Label3", "Publisher :", "TabMain", 24, 98},
-                          {"Label4", "Code :", "TabMain", 47, 138},
-                          {"Label5", "Category :", "TabMain", 261, 138},
-                          {"Label6", "Language :", "TabMain", 20, 178},
-                          {"Label7", "Format :", "TabMain", 272, 178},
-                          {"Label8", "Notes :", "TabNotes", 12, 12},
-                          {"Label9", "Borrowed :", "TabLoans", 18, 36},
-                          {"Label10", "Lent :", "TabLoans", 184, 36},
-                          {"Label11", "Date :", "TabLoans", 322, 36},
-                          {"Label12", "From/to :", "TabLoans", 24, 86}},
+        .EditionLabels = QList<EditionLabel>{{"Label1", "Author :", "TabMain", 39, 18},
+                                             {"Label2", "Title :", "TabMain", 51, 58},
+                                             {"Label3", "Publisher :", "TabMain", 24, 98},
+                                             {"Label4", "Code :", "TabMain", 47, 138},
+                                             {"Label5", "Category :", "TabMain", 261, 138},
+                                             {"Label6", "Language :", "TabMain", 20, 178},
+                                             {"Label7", "Format :", "TabMain", 272, 178}} +
+                         mediaNotesAndLoansLabels(),
         // clang-format off
         // name, class, field, label, sheet, tab order, geometry;
         //   caption, caption source, not searchable
-        .EditionControls = {
+        .EditionControls = QList<EditionControl>{
             {"DBEdit1",  TDBEdit,     "Author",    "Label1",  "TabMain",  0, {104, 16, 373, 21},
              "", "Label1", 0},
             {"DBEdit2",  TDBEdit,     "Title",     "Label2",  "TabMain",  1, {104, 56, 373, 21},
@@ -73,21 +71,9 @@ TEditionDefinition makeDefinition() {
              "", "Label7", 0},
             {"DBEdit8",  TDBMemo,     "Notes",     "Label8",  "TabNotes", 0, {64, 11, 417, 254},
              "", "Label8", 1},
-            {"DBEdit9",  TDBCheckBox, "Borrowed",  "Label9",  "TabLoans", 0, {92, 36, 65, 17},
-             "", "Label9", 1},
-            {"DBEdit10", TDBCheckBox, "Lent",      "Label10", "TabLoans", 1, {234, 36, 59, 17},
-             "", "Label10", 0},
-            {"DBEdit11", TDBEdit,     "Date",      "Label11", "TabLoans", 2, {380, 34, 100, 21},
-             "", "Label11", 0},
-            {"DBEdit12", TDBEdit,     "Name",      "Label12", "TabLoans", 3, {90, 84, 389, 21},
-             "", "Label12", 0},
-        },
+        } + mediaLoansControls(),
         // clang-format on
-        .MenuItems = {.newsletter = {"Newsletter1", "&Newsletter"},
-                      .internetOrder = {"HomePage1", "Newsletter1", "-", "FAQ1", "Support1"},
-                      .helpMenu = {"MenuHelp", "&Help"},
-                      .readNoticesCaption = "&Read Notices...",
-                      .about = {"About", "&About yJUP..."}},
+        .MenuItems = standardMenuItems({"About", "&About yJUP..."}),
         .DuplicateFields = {"Author", "Title", "Publisher", "Category", "Language", "Format"},
 
         .ClientWidth = 513,
@@ -102,13 +88,7 @@ TEditionDefinition makeDefinition() {
         .IconSmall = ":/ykew/icons/jup-16.png",
 
         // This program's version resource was last stamped at 1.2.
-        .Version = {.fileDescription = "Orbelline ",
-                    .fileVersion = "1.2",
-                    .productVersion = "1.2.0.0",
-                    .productName = "QopJUP",
-                    .companyName = "Quenderoff",
-                    .comments = "Windows 95 and NT Version",
-                    .language = "English"},
+        .Version = familyVersion("Orbelline ", "1.2", "1.2.0.0", "QopJUP"),
     };
 }
 

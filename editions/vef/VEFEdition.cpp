@@ -1,6 +1,8 @@
 // The audio edition: the table of albums on disc, tape and file, and its main window.
 #include "VEFEdition.h"
 
+#include "EditionParts.h"
+
 namespace ykew {
 
 namespace {
@@ -28,7 +30,7 @@ TEditionDefinition makeDefinition() {
                        {"Category", "DBEdit5"},
                        {"Language", "DBEdit6"},
                        {"Format", "DBEdit7"}},
-        .EditionSheets = {{"TabMain", "Main"}, {"TabNotes", "Notes"}, {"TabLoans", "Loans"}},
+        .EditionSheets = mediaSheets(),
         .EditionFields = {{"Artist", String, 40, false},
                           {"Title", String, 40, false},
                           {"Category", String, 20, false},
@@ -44,22 +46,18 @@ TEditionDefinition makeDefinition() {
                           {"Notes", Memo, 240, false}},
         // The main sheet was laid out by hand: its places differ from the other media editions
         // by a pixel or two.
-        .EditionLabels = {{"Label1", "Artist :", "TabMain", 47, 18},
-                          {"Label2", "Title :", "TabMain", 52, 59},
-                          {"Label3", "Publisher :", "TabMain", 22, 98},
-                          {"Label4", "Code :", "TabMain", 48, 139},
-                          {"Label5", "Category :", "TabMain", 260, 138},
-                          {"Label6", "Language :", "TabMain", 21, 178},
-                          {"Label7", "Format :", "TabMain", 273, 179},
-                          {"Label8", "Notes :", "TabNotes", 12, 12},
-                          {"Label9", "Borrowed :", "TabLoans", 18, 36},
-                          {"Label10", "Lent :", "TabLoans", 184, 36},
-                          {"Label11", "Date :", "TabLoans", 322, 36},
-                          {"Label12", "From/to :", "TabLoans", 24, 86}},
+        .EditionLabels = QList<EditionLabel>{{"Label1", "Artist :", "TabMain", 47, 18},
+                                             {"Label2", "Title :", "TabMain", 52, 59},
+                                             {"Label3", "Publisher :", "TabMain", 22, 98},
+                                             {"Label4", "Code :", "TabMain", 48, 139},
+                                             {"Label5", "Category :", "TabMain", 260, 138},
+                                             {"Label6", "Language :", "TabMain", 21, 178},
+                                             {"Label7", "Format :", "TabMain", 273, 179}} +
+                         mediaNotesAndLoansLabels(),
         // clang-format off
         // name, class, field, label, sheet, tab order, geometry;
         //   caption, caption source, not searchable
-        .EditionControls = {
+        .EditionControls = QList<EditionControl>{
             {"DBEdit1",  TDBEdit,     "Artist",    "Label1",  "TabMain",  0, {105, 16, 373, 21},
              "", "Label1", 0},
             {"DBEdit2",  TDBEdit,     "Title",     "Label2",  "TabMain",  1, {104, 57, 373, 21},
@@ -76,21 +74,9 @@ TEditionDefinition makeDefinition() {
              "", "Label7", 0},
             {"DBEdit8",  TDBMemo,     "Notes",     "Label8",  "TabNotes", 0, {64, 13, 417, 254},
              "", "Label8", 1},
-            {"DBEdit9",  TDBCheckBox, "Borrowed",  "Label9",  "TabLoans", 0, {92, 36, 65, 17},
-             "", "Label9", 1},
-            {"DBEdit10", TDBCheckBox, "Lent",      "Label10", "TabLoans", 1, {234, 36, 59, 17},
-             "", "Label10", 0},
-            {"DBEdit11", TDBEdit,     "Date",      "Label11", "TabLoans", 2, {380, 34, 100, 21},
-             "", "Label11", 0},
-            {"DBEdit12", TDBEdit,     "Name",      "Label12", "TabLoans", 3, {90, 84, 389, 21},
-             "", "Label12", 0},
-        },
+        } + mediaLoansControls(),
         // clang-format on
-        .MenuItems = {.newsletter = {"Newsletter1", "&Newsletter"},
-                      .internetOrder = {"HomePage1", "Newsletter1", "-", "FAQ1", "Support1"},
-                      .helpMenu = {"MenuHelp", "&Help"},
-                      .readNoticesCaption = "&Read Notices...",
-                      .about = {"About", "&About yVEF..."}},
+        .MenuItems = standardMenuItems({"About", "&About yVEF..."}),
         .DuplicateFields = {"Artist", "Title", "Publisher", "Category", "Language"},
 
         .ClientWidth = 513,
@@ -104,13 +90,7 @@ TEditionDefinition makeDefinition() {
         .IconLarge = ":/ykew/icons/vef-32.png",
         .IconSmall = ":/ykew/icons/vef-16.png",
 
-        .Version = {.fileDescription = "Tessamund ",
-                    .fileVersion = "1.3",
-                    .productVersion = "1.3.0.0",
-                    .productName = "yVEF",
-                    .companyName = "Quenderoff",
-                    .comments = "Windows 95 and NT Version",
-                    .language = "English"},
+        .Version = familyVersion("Tessamund ", "1.3", "1.3.0.0", "yVEF"),
     };
 }
 

@@ -1,6 +1,8 @@
 // The contacts edition: the address book table, and its main window.
 #include "ZITEdition.h"
 
+#include "EditionParts.h"
+
 namespace ykew {
 
 namespace {
@@ -82,11 +84,7 @@ TEditionDefinition makeDefinition() {
              "", "Label12", 1},
         },
         // clang-format on
-        .MenuItems = {.newsletter = {"Newsletter1", "&Newsletter"},
-                      .internetOrder = {"HomePage1", "Newsletter1", "-", "FAQ1", "Support1"},
-                      .helpMenu = {"MenuHelp", "&Help"},
-                      .readNoticesCaption = "&Read Notices...",
-                      .about = {"About", "&About yZIT..."}},
+        .MenuItems = standardMenuItems({"About", "&About yZIT..."}),
         .DuplicateFields = {"Name", "Street", "PostCode", "Region", "Country"},
 
         .ClientWidth = 513,
@@ -100,13 +98,7 @@ TEditionDefinition makeDefinition() {
         .IconLarge = ":/ykew/icons/zit-32.png",
         .IconSmall = ":/ykew/icons/zit-16.png",
 
-        .Version = {.fileDescription = "Quistadel ",
-                    .fileVersion = "1.3",
-                    .productVersion = "1.3.0.0",
-                    .productName = "yZIT",
-                    .companyName = "Quenderoff",
-                    .comments = "Windows 95 and NT Version",
-                    .language = "English"},
+        .Version = familyVersion("Quistadel ", "1.3", "1.3.0.0", "yZIT"),
     };
 }
 

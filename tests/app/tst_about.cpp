@@ -26,12 +26,7 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
 
 struct Shown {
     bool modal = false;
@@ -86,7 +81,7 @@ void TestAbout::formAndCaptions_data() {
     const QList<int> large{32}, small{16}, both{16, 32};
     const QList<int> sizes[] = {large, small, large, both, large};
     int i = 0;
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         QTest::newRow(qPrintable(edition->ProductCode)) << edition << sizes[i++];
 }
 
@@ -149,7 +144,7 @@ void TestAbout::formAndCaptions() {
 
 void TestAbout::shownFromButtonAndMenu_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         QTest::newRow(qPrintable(edition->ProductCode)) << edition;
 }
 
@@ -261,7 +256,7 @@ void TestAbout::whileEditing_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<int>("button"); // Edit Record or Add Record
     QTest::addColumn<TDataSetState>("state");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QTest::newRow(qPrintable(edition->ProductCode + " editing"))
             << edition << 9 << TDataSetState::dsEdit;
         QTest::newRow(qPrintable(edition->ProductCode + " adding"))

@@ -23,32 +23,14 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* const editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(),
-                                              &ZITEdition(), &GOXEdition()};
-
-void addEditionColumn() {
-    QTest::addColumn<const TEditionDefinition*>("edition");
-    for (const TEditionDefinition* edition : editions)
-        QTest::newRow(qPrintable(edition->ProductCode)) << edition;
-}
-
-QString shownField(const TEditionDefinition& edition, int number) {
-    return edition.EditionControls.at(number - 1).dataField;
-}
 
 // `count` records named "Record 1", "Record 2", ... in DBEdit1's field, required fields filled.
 QList<QVariantMap> records(const TEditionDefinition& edition, int count) {
     QList<QVariantMap> rows;
     for (int i = 1; i <= count; ++i) {
-        QVariantMap row;
-        for (const EditionField& field : edition.EditionFields)
-            if (field.required)
-                row.insert(field.name, QStringLiteral("Req"));
-        row.insert(shownField(edition, 1), QStringLiteral("Record %1").arg(i));
+        QVariantMap row = RequiredFieldsFilled(edition);
+        row.insert(ShownField(edition, 1), QStringLiteral("Record %1").arg(i));
         rows.append(row);
     }
     return rows;
@@ -70,9 +52,6 @@ TMainWindow& start(AppFixture& fixture) {
     return window;
 }
 
-QString panel(const TMainWindow& window, int index) {
-    return window.StatusBar()->Panels()[index].Text();
-}
 QString shown(const TMainWindow& window) {
     return window.DBEdit(1)->Text();
 }
@@ -80,9 +59,6 @@ QString counter(int set, int total) {
     return QStringLiteral(" rec. %1 of %2").arg(set).arg(total);
 }
 
-void click(TMainWindow& window, int button) {
-    QTest::mouseClick(window.SpeedButton(button), Qt::LeftButton);
-}
 enum Button {
     NextButton = 3,
     ResetButton = 6,
@@ -117,17 +93,17 @@ private slots:
     void formShow();
     void formShowCutsCaption_data();
     void formShowCutsCaption();
-    void formShowWithoutTable_data() { addEditionColumn(); }
+    void formShowWithoutTable_data() { AddEditionRows(); }
     void formShowWithoutTable();
-    void resetReturnsToFirst_data() { addEditionColumn(); }
+    void resetReturnsToFirst_data() { AddEditionRows(); }
     void resetReturnsToFirst();
-    void resetWhileEditing_data() { addEditionColumn(); }
+    void resetWhileEditing_data() { AddEditionRows(); }
     void resetWhileEditing();
-    void resetAfterSearch_data() { addEditionColumn(); }
+    void resetAfterSearch_data() { AddEditionRows(); }
     void resetAfterSearch();
-    void counterAfterChanges_data() { addEditionColumn(); }
+    void counterAfterChanges_data() { AddEditionRows(); }
     void counterAfterChanges();
-    void resetFailsAndRecovers_data() { addEditionColumn(); }
+    void resetFailsAndRecovers_data() { AddEditionRows(); }
     void resetFailsAndRecovers();
 };
 
@@ -148,8 +124,8 @@ void TestBrowse::formShow_data() {
     const QStringList captions = {"Director", "Artist", "Author", "Name", "Author"};
     for (int i = 0; i < 5; ++i)
         for (int count : {0, 1, 3})
-            QTest::addRow("%s %d", qPrintable(editions[i]->ProductCode), count)
-                << editions[i] << count << captions[i];
+            QTest::addRow("%s %d", qPrintable(AllEditions()[i]->ProductCode), count)
+                << AllEditions()[i] << count << captions[i];
 }
 
 void TestBrowse::formShow() {
@@ -169,10 +145,10 @@ void TestBrowse::formShow() {
     QCOMPARE(fixture.ShownErrors(), QStringList());
     QCOMPARE(state.TotalCount, count);
     QCOMPARE(state.SetCount, count);
-    QCOMPARE(panel(window, 1), counter(count, count));
+    QCOMPARE(PanelText(window, 1), counter(count, count));
     QCOMPARE(state.MainTableName, edition->MainTableName);
     QCOMPARE(state.CurrentFieldCaption, caption);
-    QCOMPARE(state.CurrentFieldName, shownField(*edition, 1));
+    QCOMPARE(state.CurrentFieldName, ShownField(*edition, 1));
     QCOMPARE(state.NotSearchable, 0);
     QCOMPARE(window.focusWidget(), window.DBEdit(1)->Widget());
     QCOMPARE(state.LastControl, window.DBEdit(1));
@@ -214,7 +190,7 @@ void TestBrowse::formShowWithoutTable() {
     AppFixture fixture(*edition);
     TMainWindow& window = create(fixture);
     const int errorsBefore = static_cast<int>(fixture.ShownErrors().size());
-    const QString counterBefore = panel(window, 1);
+    const QString counterBefore = PanelText(window, 1);
     Screen().SetCursor(TCursor::crHourGlass);
 
     window.Show();
@@ -227,7 +203,7 @@ void TestBrowse::formShowWithoutTable() {
     QCOMPARE(window.State().SetCount, 0);
     QVERIFY(!window.MainQuery().Active());
     QVERIFY(!window.MainQuery().ControlsDisabled());
-    QCOMPARE(panel(window, 1), counterBefore);
+    QCOMPARE(PanelText(window, 1), counterBefore);
     QCOMPARE(Screen().Cursor(), TCursor::crHourGlass);
 }
 
@@ -236,17 +212,17 @@ void TestBrowse::resetReturnsToFirst() {
     AppFixture fixture(*edition);
     fixture.WriteTable(records(*edition, 3));
     TMainWindow& window = start(fixture);
-    click(window, NextButton);
-    click(window, NextButton);
+    ClickSpeedButton(window, NextButton);
+    ClickSpeedButton(window, NextButton);
     QCOMPARE(shown(window), QStringLiteral("Record 3"));
     window.StatusBar()->Panels()[0].SetText(QStringLiteral("earlier"));
 
-    click(window, ResetButton);
+    ClickSpeedButton(window, ResetButton);
 
     QCOMPARE(shown(window), QStringLiteral("Record 1"));
     QVERIFY(window.MainQuery().BOF());
-    QCOMPARE(panel(window, 1), counter(3, 3));
-    QCOMPARE(panel(window, 0), QStringLiteral("earlier"));
+    QCOMPARE(PanelText(window, 1), counter(3, 3));
+    QCOMPARE(PanelText(window, 0), QStringLiteral("earlier"));
     QCOMPARE(fixture.ShownErrors(), QStringList());
 }
 
@@ -255,16 +231,16 @@ void TestBrowse::resetWhileEditing() {
     AppFixture fixture(*edition);
     fixture.WriteTable(records(*edition, 3));
     TMainWindow& window = start(fixture);
-    click(window, NextButton);
-    click(window, EditButton);
-    typeInto(window, shownField(*edition, 1), QStringLiteral(" typed"));
+    ClickSpeedButton(window, NextButton);
+    ClickSpeedButton(window, EditButton);
+    typeInto(window, ShownField(*edition, 1), QStringLiteral(" typed"));
 
-    click(window, ResetButton);
+    ClickSpeedButton(window, ResetButton);
 
-    QCOMPARE(panel(window, 0), QStringLiteral("Undo or save the current record first."));
+    QCOMPARE(PanelText(window, 0), QStringLiteral("Undo or save the current record first."));
     QCOMPARE(window.MainDataSource().State(), TDataSetState::dsEdit);
     QCOMPARE(shown(window), QStringLiteral("Record 2 typed"));
-    QCOMPARE(panel(window, 1), counter(3, 3));
+    QCOMPARE(PanelText(window, 1), counter(3, 3));
 }
 
 // Reset Data Set after a search result: the whole table again, the counter back to the table's
@@ -277,7 +253,7 @@ void TestBrowse::resetAfterSearch() {
     MainWinState& state = window.State();
     TQuery& query = window.MainQuery();
     const QString search = QStringLiteral("select * from %1 where %2 like '%Record 2%'")
-                               .arg(edition->MainTableName, shownField(*edition, 1));
+                               .arg(edition->MainTableName, ShownField(*edition, 1));
     query.Close();
     query.SQL().Clear();
     query.SQL().Add(search);
@@ -285,17 +261,17 @@ void TestBrowse::resetAfterSearch() {
     state.SetCount = 1;
     state.SearchSql = search;
     state.SearchPattern = QStringLiteral("Record 2");
-    state.CurrentFieldName = shownField(*edition, 2);
+    state.CurrentFieldName = ShownField(*edition, 2);
     state.CurrentFieldCaption = QStringLiteral("Second");
     window.ShowRecordCounter();
-    QCOMPARE(panel(window, 1), counter(1, 3));
+    QCOMPARE(PanelText(window, 1), counter(1, 3));
 
-    click(window, ResetButton);
+    ClickSpeedButton(window, ResetButton);
 
-    QCOMPARE(panel(window, 1), counter(3, 3));
+    QCOMPARE(PanelText(window, 1), counter(3, 3));
     QCOMPARE(query.RecordCount(), 3);
     QCOMPARE(shown(window), QStringLiteral("Record 1"));
-    QCOMPARE(state.CurrentFieldName, shownField(*edition, 2));
+    QCOMPARE(state.CurrentFieldName, ShownField(*edition, 2));
     QCOMPARE(state.CurrentFieldCaption, QStringLiteral("Second"));
     QCOMPARE(state.SearchSql, search);
     QCOMPARE(state.SearchPattern, std::optional<QString>(QStringLiteral("Record 2")));
@@ -308,30 +284,30 @@ void TestBrowse::counterAfterChanges() {
     AppFixture fixture(*edition);
     fixture.WriteTable(records(*edition, 2));
     TMainWindow& window = start(fixture);
-    QCOMPARE(panel(window, 1), counter(2, 2));
+    QCOMPARE(PanelText(window, 1), counter(2, 2));
 
-    click(window, AddButton);
+    ClickSpeedButton(window, AddButton);
     for (const EditionField& field : edition->EditionFields)
         if (field.required)
             typeInto(window, field.name, QStringLiteral("New"));
-    QCOMPARE(panel(window, 1), counter(2, 2));
-    click(window, SaveButton);
+    QCOMPARE(PanelText(window, 1), counter(2, 2));
+    ClickSpeedButton(window, SaveButton);
     QCOMPARE(fixture.ShownErrors(), QStringList());
-    QCOMPARE(panel(window, 1), counter(2, 2));
+    QCOMPARE(PanelText(window, 1), counter(2, 2));
 
-    click(window, ResetButton);
-    QCOMPARE(panel(window, 1), counter(2, 2));
+    ClickSpeedButton(window, ResetButton);
+    QCOMPARE(PanelText(window, 1), counter(2, 2));
     QCOMPARE(window.MainQuery().RecordCount(), 3);
 
-    click(window, EditButton);
-    click(window, DeleteButton);
-    click(window, EditButton);
-    click(window, DeleteButton);
+    ClickSpeedButton(window, EditButton);
+    ClickSpeedButton(window, DeleteButton);
+    ClickSpeedButton(window, EditButton);
+    ClickSpeedButton(window, DeleteButton);
     QCOMPARE(fixture.ShownErrors(), QStringList());
     QCOMPARE(window.MainQuery().RecordCount(), 1);
-    QCOMPARE(panel(window, 1), counter(2, 2));
-    click(window, ResetButton);
-    QCOMPARE(panel(window, 1), counter(2, 2));
+    QCOMPARE(PanelText(window, 1), counter(2, 2));
+    ClickSpeedButton(window, ResetButton);
+    QCOMPARE(PanelText(window, 1), counter(2, 2));
     QCOMPARE(window.State().TotalCount, 2);
 }
 
@@ -348,18 +324,18 @@ void TestBrowse::resetFailsAndRecovers() {
     const QString away = fixture.ProgramDirPath() + QStringLiteral("away");
     QVERIFY(QFile::rename(file, away));
 
-    click(window, ResetButton);
+    ClickSpeedButton(window, ResetButton);
 
     QCOMPARE(fixture.ShownErrors().size(), 1);
     QVERIFY(!window.MainQuery().Active());
     QCOMPARE(window.State().SetCount, 1);
-    QCOMPARE(panel(window, 1), counter(1, 3));
+    QCOMPARE(PanelText(window, 1), counter(1, 3));
     QCOMPARE(shown(window), QString());
 
     QVERIFY(QFile::rename(away, file));
-    click(window, ResetButton);
+    ClickSpeedButton(window, ResetButton);
     QCOMPARE(fixture.ShownErrors().size(), 1);
-    QCOMPARE(panel(window, 1), counter(3, 3));
+    QCOMPARE(PanelText(window, 1), counter(3, 3));
     QCOMPARE(shown(window), QStringLiteral("Record 1"));
 }
 

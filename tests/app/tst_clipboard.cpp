@@ -27,23 +27,12 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
 
 constexpr int CopyButton = 13;
 constexpr int PasteButton = 14;
 constexpr int UndoButton = 10;
 constexpr int SaveButton = 11;
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
-
-void addEditionRows() {
-    QTest::addColumn<const TEditionDefinition*>("edition");
-    for (const TEditionDefinition* edition : editions)
-        QTest::newRow(qPrintable(edition->ProductCode)) << edition;
-}
 
 QVariantMap filledRow(const TEditionDefinition& edition) {
     QVariantMap row;
@@ -75,10 +64,6 @@ QClipboard* clipboard() {
 // Another program's text on the clipboard.
 const QString Sentinel = QStringLiteral("from elsewhere");
 
-QString panel0(const TMainWindow& w) {
-    return w.StatusBar()->Panels()[0].Text();
-}
-
 // The edition's program started with one filled record, its window active.
 struct Program {
     AppFixture fixture;
@@ -106,7 +91,7 @@ struct Program {
         window->PageControl()->SetActivePage(window->Sheet(control.sheet));
         window->DBEdit(number)->SetFocus();
     }
-    void click(int button) { QTest::mouseClick(window->SpeedButton(button), Qt::LeftButton); }
+    void click(int button) { ClickSpeedButton(*window, button); }
 };
 
 // Moves the caret to the start (or end) of the control's text, optionally selecting `count`
@@ -133,21 +118,21 @@ class TestClipboard : public QObject {
 private slots:
     void initTestCase() { ProcessConfigHome(); }
 
-    void copiesTheSelection_data() { addEditionRows(); }
+    void copiesTheSelection_data() { AddEditionRows(); }
     void copiesTheSelection();
-    void copyWithNothingSelected_data() { addEditionRows(); }
+    void copyWithNothingSelected_data() { AddEditionRows(); }
     void copyWithNothingSelected();
     void pasteWhileEditing_data();
     void pasteWhileEditing();
-    void pasteOutsideEditStateChangesNothing_data() { addEditionRows(); }
+    void pasteOutsideEditStateChangesNothing_data() { AddEditionRows(); }
     void pasteOutsideEditStateChangesNothing();
-    void pictureIsNotPastedIntoList_data() { addEditionRows(); }
+    void pictureIsNotPastedIntoList_data() { AddEditionRows(); }
     void pictureIsNotPastedIntoList();
-    void checkBoxesAreRefused_data() { addEditionRows(); }
+    void checkBoxesAreRefused_data() { AddEditionRows(); }
     void checkBoxesAreRefused();
-    void actsOnControlOfHiddenSheet_data() { addEditionRows(); }
+    void actsOnControlOfHiddenSheet_data() { AddEditionRows(); }
     void actsOnControlOfHiddenSheet();
-    void actsOnFirstEditBoxAfterStart_data() { addEditionRows(); }
+    void actsOnFirstEditBoxAfterStart_data() { AddEditionRows(); }
     void actsOnFirstEditBoxAfterStart();
     void noControlEntered();
 };
@@ -167,7 +152,7 @@ void TestClipboard::copiesTheSelection() {
         QCOMPARE(clipboard()->text(), control->Text().left(3));
         QVERIFY(clipboard()->mimeData()->hasText());
     }
-    QCOMPARE(panel0(*p.window), QString());
+    QCOMPARE(PanelText(*p.window, 0), QString());
 }
 
 void TestClipboard::copyWithNothingSelected() {
@@ -185,13 +170,13 @@ void TestClipboard::copyWithNothingSelected() {
         const QString expected = p.kind(n) == ControlClass::TDBComboBox ? QString() : Sentinel;
         QVERIFY2(clipboard()->text() == expected, qPrintable(p.window->DBEdit(n)->DataField()));
     }
-    QCOMPARE(panel0(*p.window), QString());
+    QCOMPARE(PanelText(*p.window, 0), QString());
 }
 
 void TestClipboard::pasteWhileEditing_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<bool>("save");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QTest::addRow("%s save", qPrintable(edition->ProductCode)) << edition << true;
         QTest::addRow("%s undo", qPrintable(edition->ProductCode)) << edition << false;
     }
@@ -249,7 +234,7 @@ void TestClipboard::pasteOutsideEditStateChangesNothing() {
         QVERIFY2(control->Text() == before, qPrintable(control->DataField()));
         QCOMPARE(control->Field()->AsString(), before);
     }
-    QCOMPARE(panel0(*p.window), QString());
+    QCOMPARE(PanelText(*p.window, 0), QString());
     QCOMPARE(p.fixture.ShownErrors(), QStringList());
 }
 
@@ -274,7 +259,7 @@ void TestClipboard::pictureIsNotPastedIntoList() {
         ++lists;
     }
     QVERIFY(lists >= 2);
-    QCOMPARE(panel0(*p.window), QString());
+    QCOMPARE(PanelText(*p.window, 0), QString());
     p.window->MainQuery().Cancel();
 }
 
@@ -294,7 +279,7 @@ void TestClipboard::checkBoxesAreRefused() {
             p.window->StatusBar()->Panels()[0].SetText(QString());
             clipboard()->setText(QStringLiteral("True"));
             p.click(button);
-            QCOMPARE(panel0(*p.window), QStringLiteral("Field not copiable."));
+            QCOMPARE(PanelText(*p.window, 0), QStringLiteral("Field not copiable."));
             QCOMPARE(clipboard()->text(), QStringLiteral("True"));
             QCOMPARE(box->checkState(), state);
         }
@@ -335,7 +320,7 @@ void TestClipboard::actsOnControlOfHiddenSheet() {
     clipboard()->setText(QStringLiteral("MEMO"));
     p.click(PasteButton);
     QCOMPARE(control->Text(), QStringLiteral("MEMO text"));
-    QCOMPARE(panel0(*p.window), QString());
+    QCOMPARE(PanelText(*p.window, 0), QString());
     p.window->MainQuery().Cancel();
 }
 
@@ -356,7 +341,7 @@ void TestClipboard::actsOnFirstEditBoxAfterStart() {
     clipboard()->setText(QStringLiteral("pasted"));
     p.click(PasteButton);
     QCOMPARE(first->Text(), before);
-    QCOMPARE(panel0(*p.window), QString());
+    QCOMPARE(PanelText(*p.window, 0), QString());
 }
 
 void TestClipboard::noControlEntered() {
@@ -364,9 +349,9 @@ void TestClipboard::noControlEntered() {
     p.fixture.State().LastControl = nullptr;
     clipboard()->setText(Sentinel);
     p.click(CopyButton);
-    QCOMPARE(panel0(*p.window), QStringLiteral("Invalid selection."));
+    QCOMPARE(PanelText(*p.window, 0), QStringLiteral("Invalid selection."));
     p.click(PasteButton);
-    QCOMPARE(panel0(*p.window), QStringLiteral("Select a destination first."));
+    QCOMPARE(PanelText(*p.window, 0), QStringLiteral("Select a destination first."));
     QCOMPARE(clipboard()->text(), Sentinel);
 }
 

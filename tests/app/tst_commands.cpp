@@ -30,12 +30,7 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
 
 const QString EditorProgram = QStringLiteral("ykew-test-editor");
 const QString BrowserProgram = QStringLiteral("ykew-test-browser");
@@ -50,12 +45,6 @@ struct Launch {
 QList<Launch>& launches() {
     static QList<Launch> recorded;
     return recorded;
-}
-
-void trigger(TMainWindow& w, const QString& item) {
-    TMenuItem* menuItem = w.MenuItem(item);
-    QVERIFY2(menuItem != nullptr, qPrintable(item));
-    menuItem->Action()->trigger();
 }
 
 int controlNumber(const QString& name) {
@@ -123,12 +112,12 @@ private slots:
     void reloadListsWhileEditing();
 
 private:
-    void addEditionRows();
+    void AddEditionRows();
 };
 
-void TestCommands::addEditionRows() {
+void TestCommands::AddEditionRows() {
     QTest::addColumn<const TEditionDefinition*>("edition");
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         QTest::newRow(qPrintable(edition->ProductCode)) << edition;
 }
 
@@ -158,7 +147,7 @@ void TestCommands::notepadCommands_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("dataFileExists");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         const QByteArray code = edition->ProductCode.toLatin1();
         QTest::newRow(code + " Edit Lists") << edition << QStringLiteral("EditLists1") << true;
         QTest::newRow(code + " Edit Lists, no data file")
@@ -179,8 +168,8 @@ void TestCommands::notepadCommands() {
     TMainWindow& w = f.Start();
     launches().clear();
 
-    trigger(w, item);
-    trigger(w, item);
+    TriggerMenuItem(w, item);
+    TriggerMenuItem(w, item);
 
     // The bare name: the editor finds the file through its working directory. Each command
     // starts another editor.
@@ -199,7 +188,7 @@ void TestCommands::webCommands_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("path");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         const QByteArray code = edition->ProductCode.toLatin1();
         QTest::newRow(code + " Home Page") << edition << QStringLiteral("HomePage1") << "/";
         QTest::newRow(code + " Newsletter")
@@ -222,7 +211,7 @@ void TestCommands::webCommands() {
     launches().clear();
     const QString statusBefore = w.StatusBar()->Panels()[0].Text();
 
-    trigger(w, item);
+    TriggerMenuItem(w, item);
 
     QCOMPARE(launches().size(), 1);
     QCOMPARE(launches().at(0).program, BrowserProgram);
@@ -232,7 +221,7 @@ void TestCommands::webCommands() {
 }
 
 void TestCommands::webCommandsWithoutBrowser_data() {
-    addEditionRows();
+    AddEditionRows();
 }
 
 void TestCommands::webCommandsWithoutBrowser() {
@@ -249,7 +238,7 @@ void TestCommands::webCommandsWithoutBrowser() {
     for (const QString& item : {QStringLiteral("HomePage1"), edition->MenuItems.newsletter.name,
                                 QStringLiteral("FAQ1"), QStringLiteral("Support1")}) {
         w.StatusBar()->Panels()[0].SetText(QString());
-        trigger(w, item);
+        TriggerMenuItem(w, item);
         QCOMPARE(w.StatusBar()->Panels()[0].Text(), NoBrowser);
     }
     QCOMPARE(launches().size(), 0);
@@ -259,7 +248,7 @@ void TestCommands::webCommandsWithoutBrowser() {
 void TestCommands::helpTopics_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<bool>("helpFileExists");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QTest::newRow(qPrintable(edition->ProductCode + " with help file")) << edition << true;
         QTest::newRow(qPrintable(edition->ProductCode + " without help file")) << edition << false;
     }
@@ -282,7 +271,7 @@ void TestCommands::helpTopics() {
     QDir::setCurrent(f.ProgramDirPath());
     TMainWindow& w = f.Start();
 
-    trigger(w, QStringLiteral("HelpTopics1"));
+    TriggerMenuItem(w, QStringLiteral("HelpTopics1"));
     QDir::setCurrent(previousDir);
 
     HelpViewer* viewer = HelpWindow();
@@ -309,7 +298,7 @@ void TestCommands::reloadLists_data() {
         {"file deleted", Change::FileDeleted},
         {"section named in lower case", Change::LowerCaseSection},
     };
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         for (const auto& [name, change] : changes)
             QTest::newRow(qPrintable(edition->ProductCode + QLatin1Char(' ') + QLatin1String(name)))
                 << edition << change;
@@ -381,7 +370,7 @@ void TestCommands::reloadLists() {
         f.WriteDataFile(text);
 
     for (int run = 1; run <= 2; ++run) {
-        trigger(w, QStringLiteral("ReloadLists1"));
+        TriggerMenuItem(w, QStringLiteral("ReloadLists1"));
         for (const ValueList& list : edition->ValueLists) {
             TDBComboBox* box = listBox(w, list);
             QCOMPARE(box->Items().ToStringList(), sorted(after.value(list.section)));
@@ -401,7 +390,7 @@ void TestCommands::reloadListsWhileEditing_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<int>("button"); // Edit Record or Add Record
     QTest::addColumn<TDataSetState>("state");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QTest::newRow(qPrintable(edition->ProductCode + " editing"))
             << edition << 9 << TDataSetState::dsEdit;
         QTest::newRow(qPrintable(edition->ProductCode + " adding"))
@@ -433,7 +422,7 @@ void TestCommands::reloadListsWhileEditing() {
     for (auto& names : sections)
         names = QStringList{QStringLiteral("New")};
     f.WriteDataFile(dataFile(sections, QStringLiteral("0")));
-    trigger(w, QStringLiteral("ReloadLists1"));
+    TriggerMenuItem(w, QStringLiteral("ReloadLists1"));
 
     QCOMPARE(w.MainDataSource().State(), state);
     QCOMPARE(box->Text(), typed);

@@ -22,22 +22,11 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
 
 constexpr int DuplicateButton = 12;
 constexpr int UndoButton = 10;
 constexpr int SaveButton = 11;
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
-
-void addEditionRows() {
-    QTest::addColumn<const TEditionDefinition*>("edition");
-    for (const TEditionDefinition* edition : editions)
-        QTest::newRow(qPrintable(edition->ProductCode)) << edition;
-}
 
 // A record with every field filled; string values carry `tag` so records can be told apart.
 QVariantMap filledRow(const TEditionDefinition& edition, const QString& tag) {
@@ -63,15 +52,6 @@ QVariantMap filledRow(const TEditionDefinition& edition, const QString& tag) {
     return row;
 }
 
-// Opens the browse set unless start-up already did.
-void ensureOpen(TMainWindow& w) {
-    if (w.MainQuery().Active())
-        return;
-    w.MainQuery().SQL().Clear();
-    w.MainQuery().SQL().Add(w.Edition().BrowseSql);
-    w.MainQuery().Open();
-}
-
 // Records in the edition's table file, counted through a query of its own.
 int tableCount(const TEditionDefinition& edition) {
     TQuery counter(QStringLiteral("Counter"), Session());
@@ -83,12 +63,8 @@ int tableCount(const TEditionDefinition& edition) {
     return count;
 }
 
-QString panel0(const TMainWindow& w) {
-    return w.StatusBar()->Panels()[0].Text();
-}
-
 void clickDuplicate(TMainWindow& w) {
-    QTest::mouseClick(w.SpeedButton(DuplicateButton), Qt::LeftButton);
+    ClickSpeedButton(w, DuplicateButton);
 }
 
 } // namespace
@@ -99,17 +75,17 @@ class TestDuplicate : public QObject {
 private slots:
     void initTestCase() { ProcessConfigHome(); }
 
-    void carriesTheEditionsFields_data() { addEditionRows(); }
+    void carriesTheEditionsFields_data() { AddEditionRows(); }
     void carriesTheEditionsFields();
-    void refusedWhileEditing_data() { addEditionRows(); }
+    void refusedWhileEditing_data() { AddEditionRows(); }
     void refusedWhileEditing();
-    void emptySetGivesBlankRecord_data() { addEditionRows(); }
+    void emptySetGivesBlankRecord_data() { AddEditionRows(); }
     void emptySetGivesBlankRecord();
     void undoAndSaveRightAfter_data();
     void undoAndSaveRightAfter();
-    void unmodifiableSetIsReselected_data() { addEditionRows(); }
+    void unmodifiableSetIsReselected_data() { AddEditionRows(); }
     void unmodifiableSetIsReselected();
-    void readOnlyTableIsRefused_data() { addEditionRows(); }
+    void readOnlyTableIsRefused_data() { AddEditionRows(); }
     void readOnlyTableIsRefused();
 };
 
@@ -119,7 +95,7 @@ void TestDuplicate::carriesTheEditionsFields() {
     const QVariantMap first = filledRow(*edition, QStringLiteral("A"));
     f.WriteTable({first, filledRow(*edition, QStringLiteral("B"))});
     TMainWindow& w = f.Start();
-    ensureOpen(w);
+    EnsureBrowseSetOpen(w);
     // The second record is on screen: the copy must take what is shown, not the first record.
     w.MainQuery().Next();
     const QVariantMap shown = filledRow(*edition, QStringLiteral("B"));
@@ -129,7 +105,7 @@ void TestDuplicate::carriesTheEditionsFields() {
     QCOMPARE(f.ShownErrors(), QStringList());
     QCOMPARE(w.MainQuery().State(), TDataSetState::dsInsert);
     QVERIFY(w.IsEditing());
-    QCOMPARE(panel0(w), QStringLiteral("Record duplicated."));
+    QCOMPARE(PanelText(w, 0), QStringLiteral("Record duplicated."));
     for (const EditionField& field : edition->EditionFields) {
         const TField& value = w.MainQuery().FieldByName(field.name);
         if (edition->DuplicateFields.contains(field.name))
@@ -151,14 +127,14 @@ void TestDuplicate::refusedWhileEditing() {
     AppFixture f(*edition);
     f.WriteTable({filledRow(*edition, QStringLiteral("A"))});
     TMainWindow& w = f.Start();
-    ensureOpen(w);
+    EnsureBrowseSetOpen(w);
     w.MainQuery().Edit();
     const QString field = edition->DuplicateFields.first();
     w.MainQuery().FieldByName(field).SetAsString(QStringLiteral("typed"));
 
     clickDuplicate(w);
 
-    QCOMPARE(panel0(w), QStringLiteral("Undo or save the current record first."));
+    QCOMPARE(PanelText(w, 0), QStringLiteral("Undo or save the current record first."));
     QCOMPARE(w.MainQuery().State(), TDataSetState::dsEdit);
     QCOMPARE(w.MainQuery().FieldByName(field).AsString(), QStringLiteral("typed"));
     QCOMPARE(w.MainQuery().RecordCount(), 1);
@@ -168,7 +144,7 @@ void TestDuplicate::refusedWhileEditing() {
     w.MainQuery().Insert();
     w.StatusBar()->Panels()[0].SetText(QString());
     clickDuplicate(w);
-    QCOMPARE(panel0(w), QStringLiteral("Undo or save the current record first."));
+    QCOMPARE(PanelText(w, 0), QStringLiteral("Undo or save the current record first."));
     QCOMPARE(w.MainQuery().State(), TDataSetState::dsInsert);
     w.MainQuery().Cancel();
     QCOMPARE(w.MainQuery().RecordCount(), 1);
@@ -179,13 +155,13 @@ void TestDuplicate::emptySetGivesBlankRecord() {
     AppFixture f(*edition);
     f.WriteTable({});
     TMainWindow& w = f.Start();
-    ensureOpen(w);
+    EnsureBrowseSetOpen(w);
 
     clickDuplicate(w);
 
     QCOMPARE(f.ShownErrors(), QStringList());
     QCOMPARE(w.MainQuery().State(), TDataSetState::dsInsert);
-    QCOMPARE(panel0(w), QStringLiteral("Record duplicated."));
+    QCOMPARE(PanelText(w, 0), QStringLiteral("Record duplicated."));
     for (const EditionField& field : edition->EditionFields)
         QVERIFY2(w.MainQuery().FieldByName(field.name).AsString().isEmpty(),
                  qPrintable(field.name));
@@ -195,7 +171,7 @@ void TestDuplicate::emptySetGivesBlankRecord() {
 void TestDuplicate::undoAndSaveRightAfter_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<bool>("save");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QTest::addRow("%s undo", qPrintable(edition->ProductCode)) << edition << false;
         QTest::addRow("%s save", qPrintable(edition->ProductCode)) << edition << true;
     }
@@ -208,7 +184,7 @@ void TestDuplicate::undoAndSaveRightAfter() {
     const QVariantMap source = filledRow(*edition, QStringLiteral("A"));
     f.WriteTable({source, filledRow(*edition, QStringLiteral("B"))});
     TMainWindow& w = f.Start();
-    ensureOpen(w);
+    EnsureBrowseSetOpen(w);
     w.StatusBar()->Panels()[1].SetText(QStringLiteral("counts before"));
 
     clickDuplicate(w);
@@ -241,7 +217,7 @@ void TestDuplicate::unmodifiableSetIsReselected() {
     twin.insert(field2, source.value(field2));
     f.WriteTable({source, filledRow(*edition, QStringLiteral("B")), twin});
     TMainWindow& w = f.Start();
-    ensureOpen(w);
+    EnsureBrowseSetOpen(w);
 
     // Naming the columns one by one gives a set the engine does not let the program change.
     QStringList columns;
@@ -257,7 +233,7 @@ void TestDuplicate::unmodifiableSetIsReselected() {
     clickDuplicate(w);
 
     QCOMPARE(f.ShownErrors(), QStringList());
-    QCOMPARE(panel0(w), QStringLiteral("Record duplicated."));
+    QCOMPARE(PanelText(w, 0), QStringLiteral("Record duplicated."));
     QCOMPARE(w.MainQuery().State(), TDataSetState::dsInsert);
     QVERIFY(w.MainQuery().SQL().Text().contains(QStringLiteral("O''Brien")));
     for (const QString& field : edition->DuplicateFields)
@@ -275,7 +251,7 @@ void TestDuplicate::readOnlyTableIsRefused() {
     AppFixture f(*edition);
     f.WriteTable({filledRow(*edition, QStringLiteral("A"))});
     TMainWindow& w = f.Start();
-    ensureOpen(w);
+    EnsureBrowseSetOpen(w);
     const QString file = f.ProgramDirPath() + edition->MainTableName + QStringLiteral(".db");
     QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     // The set as opened from now on cannot be modified.
@@ -287,7 +263,7 @@ void TestDuplicate::readOnlyTableIsRefused() {
     clickDuplicate(w);
 
     QCOMPARE(f.ShownErrors(), QStringList{QStringLiteral("Cannot modify a read-only dataset")});
-    QCOMPARE(panel0(w), QString());
+    QCOMPARE(PanelText(w, 0), QString());
     QCOMPARE(w.MainQuery().State(), TDataSetState::dsBrowse);
     // The re-select ran before the refusal.
     QVERIFY(w.MainQuery().SQL().Text().contains(QStringLiteral(" where ")));

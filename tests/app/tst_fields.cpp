@@ -17,12 +17,7 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
 
 struct Recorded {
     QString caption;
@@ -76,7 +71,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("notSearchable");
-        for (const TEditionDefinition* edition : editions) {
+        for (const TEditionDefinition* edition : AllEditions()) {
             const QList<Recorded> states = expectedStates(edition->ProductCode);
             for (int n = 1; n <= 12; ++n) {
                 const Recorded& s = states.at(n - 1);
@@ -123,7 +118,7 @@ private slots:
 
     void startUpDescribesFirstControl_data() {
         QTest::addColumn<const TEditionDefinition*>("edition");
-        for (const TEditionDefinition* edition : editions)
+        for (const TEditionDefinition* edition : AllEditions())
             QTest::newRow(qPrintable(edition->ProductCode)) << edition;
     }
 

@@ -27,12 +27,7 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -122,7 +117,7 @@ void TestFormCreate::captionsAndPanels_data() {
     QStringList numbered;
     for (int i = 1; i <= 12; ++i)
         numbered.append(QStringLiteral("Label%1").arg(i));
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QStringList labels = numbered;
         // ZIT's two check boxes share one label, whose caption fills slot 5 only.
         if (edition == &ZITEdition()) {
@@ -173,7 +168,7 @@ void TestFormCreate::longTextsAreCut() {
 void TestFormCreate::browserFound_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<bool>("registered");
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         for (const bool registered : {true, false})
             QTest::newRow(qPrintable(edition->ProductCode + (registered ? " browser" : " none")))
                 << edition << registered;
@@ -259,7 +254,7 @@ void TestFormCreate::alias() {
 }
 
 void TestFormCreate::laterStartWritesNothing() {
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         init();
         AppFixture f(*edition);
         f.WriteTable({});
@@ -295,7 +290,7 @@ void TestFormCreate::editionsInTwoDirectories() {
 void TestFormCreate::failureLeavesDesignState_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<bool>("tableMissing"); // else the alias file is damaged
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QTest::newRow(qPrintable(edition->ProductCode + " table missing")) << edition << true;
         QTest::newRow(qPrintable(edition->ProductCode + " alias file damaged")) << edition << false;
     }

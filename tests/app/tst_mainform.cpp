@@ -3,6 +3,7 @@
 // commands rely on: a click on a button or menu never moves the focus, outside edit state the
 // controls change nothing, and a string field takes no more characters than its size.
 #include "AboutDlg.h"
+#include "AppFixture.h"
 #include "GOXEdition.h"
 #include "JUPEdition.h"
 #include "MainWin.h"
@@ -34,18 +35,7 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
-
-void addEditionRows() {
-    QTest::addColumn<const TEditionDefinition*>("edition");
-    for (const TEditionDefinition* edition : editions)
-        QTest::newRow(qPrintable(edition->ProductCode)) << edition;
-}
 
 // The edition's table with one filled record, in `dir`.
 void makeEditionTable(const QString& dir, const TEditionDefinition& edition) {
@@ -126,27 +116,27 @@ class TestMainForm : public QObject {
 
 private slots:
     void initTestCase();
-    void formProperties_data() { addEditionRows(); }
+    void formProperties_data() { AddEditionRows(); }
     void formProperties();
-    void frameComponents_data() { addEditionRows(); }
+    void frameComponents_data() { AddEditionRows(); }
     void frameComponents();
-    void labels_data() { addEditionRows(); }
+    void labels_data() { AddEditionRows(); }
     void labels();
-    void dataControls_data() { addEditionRows(); }
+    void dataControls_data() { AddEditionRows(); }
     void dataControls();
-    void tabOrder_data() { addEditionRows(); }
+    void tabOrder_data() { AddEditionRows(); }
     void tabOrder();
-    void speedButtons_data() { addEditionRows(); }
+    void speedButtons_data() { AddEditionRows(); }
     void speedButtons();
     void menus_data();
     void menus();
-    void queryAndDataSource_data() { addEditionRows(); }
+    void queryAndDataSource_data() { AddEditionRows(); }
     void queryAndDataSource();
-    void stringFieldsLimitTyping_data() { addEditionRows(); }
+    void stringFieldsLimitTyping_data() { AddEditionRows(); }
     void stringFieldsLimitTyping();
-    void browseStateTypingChangesNothing_data() { addEditionRows(); }
+    void browseStateTypingChangesNothing_data() { AddEditionRows(); }
     void browseStateTypingChangesNothing();
-    void commandsLeaveTheFocus_data() { addEditionRows(); }
+    void commandsLeaveTheFocus_data() { AddEditionRows(); }
     void commandsLeaveTheFocus();
     void exitClosesAndAboutShowsModally();
 
@@ -158,7 +148,7 @@ void TestMainForm::initTestCase() {
     QVERIFY(dir_.isValid());
     const QString config = useConfigHome(dir_.filePath(QStringLiteral("config")));
     const QString tables = dir_.filePath(QStringLiteral("tables"));
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         makeEditionTable(tables, *edition);
     writeAliasConfig(config, QStringLiteral("YKEW"), tables);
 }

@@ -5,6 +5,7 @@
 #include "JUPEdition.h"
 #include "MainWin.h"
 #include "RUXEdition.h"
+#include "RecordingPage.h"
 #include "TButtons.h"
 #include "TComCtrls.h"
 #include "TDBControl.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
@@ -29,78 +29,10 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
 
 const QDate sampleDate(2001, 2, 3);
 const QString sampleMemo = QStringLiteral("first line\nsecond line");
-
-struct DrawnText {
-    QPointF baseline;
-    QString text;
-    QFont font;
-};
-
-// Keeps each text drawn on it with its baseline point and font, in device units.
-class RecordingEngine : public QPaintEngine {
-public:
-    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF& point, const QTextItem& item) override {
-        texts << DrawnText{point, item.text(), item.font()};
-    }
-    Type type() const override { return QPaintEngine::User; }
-
-    QList<DrawnText> texts;
-};
-
-// An A4 page at a chosen resolution that records instead of printing.
-class RecordingPage : public QPaintDevice {
-public:
-    explicit RecordingPage(int dpi) : dpi_(dpi) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    const QList<DrawnText>& texts() const { return engine_.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return dpi_ * 827 / 100;
-        case PdmHeight:
-            return dpi_ * 1169 / 100;
-        case PdmWidthMM:
-            return 210;
-        case PdmHeightMM:
-            return 297;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return dpi_;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 1 << 24;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    int dpi_;
-    mutable RecordingEngine engine_;
-};
 
 // One line of the page: where its text starts and what it says.
 struct Line {
@@ -273,11 +205,7 @@ TMainWindow& TestPrint::start(const TEditionDefinition& edition, const QList<QVa
     fixture_->WriteTable(rows);
     fixture_->WriteDataFile(QString());
     TMainWindow& w = fixture_->Start();
-    if (!w.MainQuery().Active()) {
-        w.MainQuery().SQL().Clear();
-        w.MainQuery().SQL().Add(edition.BrowseSql);
-        w.MainQuery().Open();
-    }
+    EnsureBrowseSetOpen(w);
     // Stand-in for the creation handler's captions while it does not store them yet.
     auto& captions = w.State().LabelCaptions;
     if (std::all_of(captions.begin(), captions.end(), [](const QString& c) { return c.isEmpty(); }))
@@ -320,7 +248,7 @@ void TestPrint::rowsPairCaptionsWithTheirFields_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<bool>("flag");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         const QByteArray code = edition->ProductCode.toLatin1();
         QTest::addRow("%s 300 dpi", code.constData()) << edition << 300 << true;
         QTest::addRow("%s 600 dpi", code.constData()) << edition << 600 << false;
@@ -386,7 +314,7 @@ void TestPrint::zitSharesOneLabelForTwoChecks() {
 void TestPrint::emptyFieldsAndEmptySet_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<QString>("kind");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         const QByteArray code = edition->ProductCode.toLatin1();
         QTest::addRow("%s empty record", code.constData()) << edition << QStringLiteral("record");
         QTest::addRow("%s empty set", code.constData()) << edition << QStringLiteral("set");

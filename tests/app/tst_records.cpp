@@ -24,27 +24,14 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* const editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(),
-                                              &ZITEdition(), &GOXEdition()};
-
-// The field shown by DBEdit1 or DBEdit2.
-QString shownField(const TEditionDefinition& edition, int number) {
-    return edition.EditionControls.at(number - 1).dataField;
-}
 
 // A record with these texts in the fields of DBEdit1 and DBEdit2, every other required field
 // filled so that it can be saved again.
 QVariantMap record(const TEditionDefinition& edition, const QString& first, const QString& second) {
-    QVariantMap row;
-    for (const EditionField& field : edition.EditionFields)
-        if (field.required)
-            row.insert(field.name, QStringLiteral("Req"));
-    row.insert(shownField(edition, 1), first);
-    row.insert(shownField(edition, 2), second);
+    QVariantMap row = RequiredFieldsFilled(edition);
+    row.insert(ShownField(edition, 1), first);
+    row.insert(ShownField(edition, 2), second);
     return row;
 }
 
@@ -62,9 +49,6 @@ TMainWindow& start(AppFixture& fixture) {
     return window;
 }
 
-QString panel(const TMainWindow& window, int index) {
-    return window.StatusBar()->Panels()[index].Text();
-}
 QString shown(const TMainWindow& window, int number = 1) {
     return window.DBEdit(number)->Text();
 }
@@ -77,11 +61,11 @@ void command(TMainWindow& window, const QString& name) {
         {QStringLiteral("Delete"), 8}, {QStringLiteral("Edit"), 9},  {QStringLiteral("Undo"), 10},
         {QStringLiteral("Save"), 11}};
     if (name == QLatin1String("Exit")) {
-        window.MenuItem(QStringLiteral("Exit1"))->Action()->trigger();
+        TriggerMenuItem(window, QStringLiteral("Exit1"));
         return;
     }
     QVERIFY2(buttons.contains(name), qPrintable(name));
-    QTest::mouseClick(window.SpeedButton(buttons.value(name)), Qt::LeftButton);
+    ClickSpeedButton(window, buttons.value(name));
 }
 
 // The same commands through their menu items.
@@ -97,7 +81,7 @@ void menuCommand(TMainWindow& window, const QString& name) {
         {QStringLiteral("Undo"), QStringLiteral("UndoChanges1")},
         {QStringLiteral("Save"), QStringLiteral("SaveRecord1")}};
     QVERIFY2(items.contains(name), qPrintable(name));
-    window.MenuItem(items.value(name))->Action()->trigger();
+    TriggerMenuItem(window, items.value(name));
 }
 
 // Types `text` into the control showing `fieldName`, replacing what it showed.
@@ -229,7 +213,7 @@ void TestRecords::navigation_data() {
          {"", "", "", ""},
          {begining, noPrevious, noNext, atEnd}},
     };
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         for (const Sequence& sequence : sequences)
             QTest::addRow("%s %s", qPrintable(edition->ProductCode), sequence.name)
                 << edition << sequence.records << sequence.commands << sequence.shownAfter
@@ -249,7 +233,8 @@ void TestRecords::navigation() {
         command(window, commands[i]);
         const QString step = QStringLiteral("step %1 (%2)").arg(i + 1).arg(commands[i]);
         QVERIFY2(shown(window) == shownAfter[i], qPrintable(step + ": " + shown(window)));
-        QVERIFY2(panel(window, 0) == messageAfter[i], qPrintable(step + ": " + panel(window, 0)));
+        QVERIFY2(PanelText(window, 0) == messageAfter[i],
+                 qPrintable(step + ": " + PanelText(window, 0)));
     }
     QVERIFY(fixture.ShownErrors().isEmpty());
 }
@@ -311,7 +296,7 @@ void TestRecords::stateTable_data() {
         {"empty", "Undo", "", dsBrowse, "", 0},
         {"empty", "Save", addFirst, dsBrowse, "", 0},
     };
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         for (const Row& row : rows)
             QTest::addRow("%s %s %s", qPrintable(edition->ProductCode), row.before, row.name)
                 << edition << QString::fromLatin1(row.before) << QString::fromLatin1(row.name)
@@ -337,20 +322,20 @@ void TestRecords::stateTable() {
         for (const EditionField& field : edition->EditionFields)
             if (field.required && before == QLatin1String("insert"))
                 typeInto(window, field.name, QStringLiteral("Req"));
-        typeInto(window, shownField(*edition, 1), QStringLiteral("Typed"));
+        typeInto(window, ShownField(*edition, 1), QStringLiteral("Typed"));
     }
-    const QString counter = panel(window, 1);
+    const QString counter = PanelText(window, 1);
 
     menuCommand(window, name);
 
-    QCOMPARE(panel(window, 0), message);
+    QCOMPARE(PanelText(window, 0), message);
     QCOMPARE(window.MainDataSource().State(), after);
     QCOMPARE(window.IsEditing(),
              after == TDataSetState::dsEdit || after == TDataSetState::dsInsert);
     QCOMPARE(shown(window), shownAfter);
     QCOMPARE(fixture.ShownErrors(), QStringList());
-    QCOMPARE(panel(window, 1), counter);
-    QCOMPARE(stored(*edition, shownField(*edition, 1)).size(), storedAfter);
+    QCOMPARE(PanelText(window, 1), counter);
+    QCOMPARE(stored(*edition, ShownField(*edition, 1)).size(), storedAfter);
 }
 
 void TestRecords::refusedSave_data() {
@@ -408,7 +393,7 @@ void TestRecords::refusedSave() {
 void TestRecords::exitWhileEditing_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<QString>("how");
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         for (const char* how : {"Edit", "Add"})
             QTest::addRow("%s %s", qPrintable(edition->ProductCode), how)
                 << edition << QString::fromLatin1(how);
@@ -420,7 +405,7 @@ void TestRecords::exitWhileEditing() {
     AppFixture fixture(*edition);
     fixture.WriteTable(threeRecords(*edition));
     TMainWindow& window = start(fixture);
-    const QStringList before = stored(*edition, shownField(*edition, 1));
+    const QStringList before = stored(*edition, ShownField(*edition, 1));
     command(window, how);
     for (const EditionField& field : edition->EditionFields)
         if (field.required)
@@ -430,14 +415,14 @@ void TestRecords::exitWhileEditing() {
 
     QVERIFY(!window.isVisible());
     QCOMPARE(fixture.ShownErrors(), QStringList());
-    QCOMPARE(stored(*edition, shownField(*edition, 1)), before);
+    QCOMPARE(stored(*edition, ShownField(*edition, 1)), before);
 }
 
 void TestRecords::reselect_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         const QByteArray code = edition->ProductCode.toLatin1();
         QTest::addRow("%s plain", code.constData()) << edition << "Bravo"
                                                     << "Two";
@@ -463,7 +448,7 @@ void TestRecords::reselect() {
     QCOMPARE(shown(window), first);
     makeSetReadOnly(window);
     command(window, QStringLiteral("Next"));
-    const QString counter = panel(window, 1);
+    const QString counter = PanelText(window, 1);
 
     command(window, QStringLiteral("Edit"));
 
@@ -476,20 +461,20 @@ void TestRecords::reselect() {
     QCOMPARE(window.MainDataSource().State(), TDataSetState::dsEdit);
     QCOMPARE(shown(window, 1), first);
     QCOMPARE(shown(window, 2), second);
-    QCOMPARE(panel(window, 1), counter);
+    QCOMPARE(PanelText(window, 1), counter);
     QVERIFY(!query.ControlsDisabled());
 
-    typeInto(window, shownField(*edition, 2), second + QStringLiteral(" changed"));
+    typeInto(window, ShownField(*edition, 2), second + QStringLiteral(" changed"));
     command(window, QStringLiteral("Save"));
     QCOMPARE(fixture.ShownErrors(), QStringList());
     QVERIFY(
-        stored(*edition, shownField(*edition, 2)).contains(second + QStringLiteral(" changed")));
+        stored(*edition, ShownField(*edition, 2)).contains(second + QStringLiteral(" changed")));
 }
 
 // Several records sharing the two values all form the new set; after saving, the commands move
 // only among them until Reset Data Set; a re-select that finds nothing starts a new record.
 void TestRecords::reselectNarrowsTheSet() {
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         AppFixture fixture(*edition);
         QVariantMap twinA = record(*edition, QStringLiteral("Twin"), QStringLiteral("Same"));
         QVariantMap twinB = twinA;
@@ -511,12 +496,12 @@ void TestRecords::reselectNarrowsTheSet() {
         command(window, QStringLiteral("Next"));
         command(window, QStringLiteral("Next"));
         command(window, QStringLiteral("Next"));
-        QCOMPARE(panel(window, 0), noNext);
+        QCOMPARE(PanelText(window, 0), noNext);
         QCOMPARE(window.DBEdit(3)->Text(), QStringLiteral("second twin"));
         command(window, QStringLiteral("Prev"));
         command(window, QStringLiteral("Prev"));
         command(window, QStringLiteral("Prev"));
-        QCOMPARE(panel(window, 0), noPrevious);
+        QCOMPARE(PanelText(window, 0), noPrevious);
         QCOMPARE(shown(window), QStringLiteral("Twin"));
 
         command(window, QStringLiteral("Reset"));
@@ -538,7 +523,7 @@ void TestRecords::reselectNarrowsTheSet() {
 // On a table file that cannot be written every set is read-only: the re-select still narrows
 // the set, and the edit then fails with the data-access layer's error.
 void TestRecords::reselectOnReadOnlyTable() {
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         AppFixture fixture(*edition);
         fixture.WriteTable(threeRecords(*edition));
         TMainWindow& window = start(fixture);
@@ -568,7 +553,7 @@ void TestRecords::reselectOnReadOnlyTable() {
 // When the re-select cannot open its statement, the query stays closed on it, but the controls
 // and the data source follow the query again, so Reset Data Set brings the records back.
 void TestRecords::failedReselectRestoresControls() {
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         AppFixture fixture(*edition);
         fixture.WriteTable(threeRecords(*edition));
         TMainWindow& window = start(fixture);
@@ -589,9 +574,9 @@ void TestRecords::failedReselectRestoresControls() {
 
         // Closed: the navigation commands answer from the flags, Save and Delete refuse.
         command(window, QStringLiteral("Next"));
-        QCOMPARE(panel(window, 0), noNext);
+        QCOMPARE(PanelText(window, 0), noNext);
         command(window, QStringLiteral("Save"));
-        QCOMPARE(panel(window, 0), addFirst);
+        QCOMPARE(PanelText(window, 0), addFirst);
 
         QVERIFY(QFile::rename(away, file));
         command(window, QStringLiteral("Reset"));

@@ -28,13 +28,9 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
 
 using Answer = std::function<void(TQueryDialog&)>;
 
@@ -403,7 +399,7 @@ private slots:
     void refusals_data() {
         QTest::addColumn<const TEditionDefinition*>("edition");
         QTest::addColumn<int>("unsearchable");
-        for (const TEditionDefinition* edition : editions)
+        for (const TEditionDefinition* edition : AllEditions())
             QTest::newRow(qPrintable(edition->ProductCode))
                 << edition << (edition == &ZITEdition() ? 12 : 8);
     }

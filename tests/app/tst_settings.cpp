@@ -21,12 +21,7 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(),
-                                        &GOXEdition()};
 
 const QString SettingsPath = QStringLiteral("\\Software\\Quenderoff\\yKEW\\Settings");
 
@@ -107,7 +102,7 @@ private slots:
     void missingDataFileGivesEmptyLists();
 
 private:
-    static void addEditionRows();
+    static void AddEditionRows();
 };
 
 void TestSettings::init() {
@@ -115,9 +110,9 @@ void TestSettings::init() {
     QDir(ProcessConfigHome() + QStringLiteral("/ykew")).removeRecursively();
 }
 
-void TestSettings::addEditionRows() {
+void TestSettings::AddEditionRows() {
     QTest::addColumn<const TEditionDefinition*>("edition");
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         QTest::newRow(qPrintable(edition->ProductCode)) << edition;
 }
 
@@ -134,7 +129,7 @@ void TestSettings::firstStart_data() {
         {"yes", "[Settings]\nSound=yes\n", false},
         {"no Settings section", "[Publisher]\nSound=1\n", false},
     };
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         for (const auto& [name, file, sound] : cases)
             QTest::newRow(qPrintable(edition->ProductCode + ": " + name))
                 << edition << file << sound;
@@ -162,7 +157,7 @@ void TestSettings::firstStart() {
 void TestSettings::laterStartIgnoresDataFile_data() {
     QTest::addColumn<const TEditionDefinition*>("first");
     QTest::addColumn<const TEditionDefinition*>("second");
-    for (const TEditionDefinition* edition : editions)
+    for (const TEditionDefinition* edition : AllEditions())
         QTest::newRow(qPrintable(edition->ProductCode + " twice")) << edition << edition;
     QTest::newRow("RUX then ZIT") << &RUXEdition() << &ZITEdition();
     QTest::newRow("ZIT then GOX") << &ZITEdition() << &GOXEdition();
@@ -220,7 +215,7 @@ void TestSettings::storedSound() {
 }
 
 void TestSettings::nonTextSoundFails_data() {
-    addEditionRows();
+    AddEditionRows();
 }
 
 void TestSettings::nonTextSoundFails() {
@@ -271,7 +266,7 @@ void TestSettings::malformedRegistryFile() {
 }
 
 void TestSettings::valueLists_data() {
-    addEditionRows();
+    AddEditionRows();
 }
 
 void TestSettings::valueLists() {
@@ -286,7 +281,7 @@ void TestSettings::valueLists() {
 }
 
 void TestSettings::reloadReplacesLists_data() {
-    addEditionRows();
+    AddEditionRows();
 }
 
 void TestSettings::reloadReplacesLists() {

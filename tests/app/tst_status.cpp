@@ -17,20 +17,12 @@
 using namespace ykew;
 using namespace ykew::fixture;
 
-Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
-
 namespace {
-
-const TEditionDefinition* const editions[] = {&RUXEdition(), &VEFEdition(), &JUPEdition(),
-                                              &ZITEdition(), &GOXEdition()};
 
 int beeps = 0;
 
 QVariantMap record(const TEditionDefinition& edition, const QString& text) {
-    QVariantMap row;
-    for (const EditionField& field : edition.EditionFields)
-        if (field.required)
-            row.insert(field.name, QStringLiteral("Req"));
+    QVariantMap row = RequiredFieldsFilled(edition);
     row.insert(edition.EditionControls.at(0).dataField, text);
     return row;
 }
@@ -43,10 +35,6 @@ TMainWindow& start(AppFixture& fixture) {
     window.StatusBar()->Panels()[0].SetText(QString());
     beeps = 0;
     return window;
-}
-
-QString panel(const TMainWindow& window, int index) {
-    return window.StatusBar()->Panels()[index].Text();
 }
 
 QLabel* panelLabel(const TMainWindow& window, int index) {
@@ -118,21 +106,21 @@ void TestStatus::showErr() {
     QFETCH(QString, text);
     AppFixture fixture(RUXEdition());
     TMainWindow& window = start(fixture);
-    const QString counter = panel(window, 1);
+    const QString counter = PanelText(window, 1);
     window.StatusBar()->Panels()[0].SetText(QStringLiteral("before"));
 
     window.State().SoundFlag = true;
     window.ShowErr(code);
-    QCOMPARE(panel(window, 0), text);
+    QCOMPARE(PanelText(window, 0), text);
     QCOMPARE(beeps, 1);
 
     window.StatusBar()->Panels()[0].SetText(QStringLiteral("before"));
     window.State().SoundFlag = false;
     window.ShowErr(code);
-    QCOMPARE(panel(window, 0), text);
+    QCOMPARE(PanelText(window, 0), text);
     QCOMPARE(beeps, 1);
 
-    QCOMPARE(panel(window, 1), counter);
+    QCOMPARE(PanelText(window, 1), counter);
     QCOMPARE(fixture.ShownErrors(), QStringList());
 }
 
@@ -142,14 +130,14 @@ void TestStatus::sameRefusalTwice() {
     window.State().SoundFlag = true;
     QTest::mouseClick(window.SpeedButton(1), Qt::LeftButton);
     QTest::mouseClick(window.SpeedButton(1), Qt::LeftButton);
-    QCOMPARE(panel(window, 0), QStringLiteral("Already at the begining."));
+    QCOMPARE(PanelText(window, 0), QStringLiteral("Already at the begining."));
     QCOMPARE(beeps, 2);
 }
 
 void TestStatus::refusalOfACommand_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<bool>("sound");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         QTest::addRow("%s sound on", qPrintable(edition->ProductCode)) << edition << true;
         QTest::addRow("%s sound off", qPrintable(edition->ProductCode)) << edition << false;
     }
@@ -165,11 +153,11 @@ void TestStatus::refusalOfACommand() {
     window.State().SoundFlag = sound;
     QTest::mouseClick(window.SpeedButton(9), Qt::LeftButton); // Edit Record
     QTest::mouseClick(window.SpeedButton(3), Qt::LeftButton); // Next Record
-    QCOMPARE(panel(window, 0), QStringLiteral("Undo or save the current record first."));
+    QCOMPARE(PanelText(window, 0), QStringLiteral("Undo or save the current record first."));
     QCOMPARE(beeps, sound ? 1 : 0);
     QTest::mouseClick(window.SpeedButton(10), Qt::LeftButton); // Undo Changes
     QTest::mouseClick(window.SpeedButton(3), Qt::LeftButton);
-    QCOMPARE(panel(window, 0), QStringLiteral("Undo or save the current record first."));
+    QCOMPARE(PanelText(window, 0), QStringLiteral("Undo or save the current record first."));
     QCOMPARE(beeps, sound ? 1 : 0);
     QCOMPARE(fixture.ShownErrors(), QStringList());
 }
@@ -179,7 +167,7 @@ void TestStatus::statusBarClick_data() {
     QTest::addColumn<int>("over");
     QTest::addColumn<bool>("doubleClick");
     QTest::addColumn<QString>("text");
-    for (const TEditionDefinition* edition : editions) {
+    for (const TEditionDefinition* edition : AllEditions()) {
         const QByteArray code = edition->ProductCode.toLatin1();
         QTest::addRow("%s click panel 0", code.constData()) << edition << 0 << false << remark;
         QTest::addRow("%s click panel 1", code.constData()) << edition << 1 << false << remark;
@@ -202,15 +190,15 @@ void TestStatus::statusBarClick() {
     window.State().SoundFlag = true;
     window.ShowErr(8);
     beeps = 0;
-    const QString counter = panel(window, 1);
+    const QString counter = PanelText(window, 1);
 
     if (doubleClick)
         QTest::mouseDClick(panelLabel(window, over), Qt::LeftButton);
     else
         QTest::mouseClick(panelLabel(window, over), Qt::LeftButton);
 
-    QCOMPARE(panel(window, 0), text);
-    QCOMPARE(panel(window, 1), counter);
+    QCOMPARE(PanelText(window, 0), text);
+    QCOMPARE(PanelText(window, 1), counter);
     QCOMPARE(beeps, 0);
 }
 

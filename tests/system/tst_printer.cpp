@@ -1,79 +1,16 @@
 // The printer: font height at the printer's resolution, text placed by its top left corner,
 // the canvas font kept between documents, and refusals that leave the printer ready.
+#include "RecordingPage.h"
 #include "TPrinter.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ykew;
+using namespace ykew::fixture;
 
 namespace {
-
-struct DrawnText {
-    QPointF baseline;
-    QString text;
-    QFont font;
-};
-
-// Keeps what is drawn on it: each text with its baseline point and font, in device units.
-class RecordingEngine : public QPaintEngine {
-public:
-    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF& point, const QTextItem& item) override {
-        texts << DrawnText{point, item.text(), item.font()};
-    }
-    Type type() const override { return QPaintEngine::User; }
-
-    QList<DrawnText> texts;
-};
-
-// An A4 page at a chosen resolution that records instead of printing.
-class RecordingPage : public QPaintDevice {
-public:
-    explicit RecordingPage(int dpi) : dpi_(dpi) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    const QList<DrawnText>& texts() const { return engine_.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return dpi_ * 827 / 100;
-        case PdmHeight:
-            return dpi_ * 1169 / 100;
-        case PdmWidthMM:
-            return 210;
-        case PdmHeightMM:
-            return 297;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return dpi_;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 1 << 24;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    int dpi_;
-    mutable RecordingEngine engine_;
-};
 
 QString officePrinter() {
     return QStringLiteral("Office");

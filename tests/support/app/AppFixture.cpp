@@ -2,18 +2,75 @@
 #include "AppFixture.h"
 
 #include "AboutDlg.h"
+#include "GOXEdition.h"
+#include "JUPEdition.h"
 #include "MainWin.h"
 #include "ProgramDir.h"
 #include "QueryDlg.h"
+#include "RUXEdition.h"
 #include "TApplication.h"
+#include "TButtons.h"
+#include "TComCtrls.h"
+#include "TMenus.h"
+#include "TQuery.h"
 #include "TSession.h"
+#include "VEFEdition.h"
+#include "ZITEdition.h"
 
+#include <QAction>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 namespace ykew::fixture {
+
+const QList<const TEditionDefinition*>& AllEditions() {
+    static const QList<const TEditionDefinition*> editions = {
+        &RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(), &GOXEdition()};
+    return editions;
+}
+
+void AddEditionRows() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    for (const TEditionDefinition* edition : AllEditions())
+        QTest::newRow(qPrintable(edition->ProductCode)) << edition;
+}
+
+QString ShownField(const TEditionDefinition& edition, int number) {
+    return edition.EditionControls.at(number - 1).dataField;
+}
+
+QVariantMap RequiredFieldsFilled(const TEditionDefinition& edition) {
+    QVariantMap row;
+    for (const EditionField& field : edition.EditionFields)
+        if (field.required)
+            row.insert(field.name, QStringLiteral("Req"));
+    return row;
+}
+
+QString PanelText(const TMainWindow& window, int index) {
+    return window.StatusBar()->Panels()[index].Text();
+}
+
+void ClickSpeedButton(TMainWindow& window, int number) {
+    QTest::mouseClick(window.SpeedButton(number), Qt::LeftButton);
+}
+
+void TriggerMenuItem(TMainWindow& window, const QString& name) {
+    TMenuItem* menuItem = window.MenuItem(name);
+    QVERIFY2(menuItem != nullptr, qPrintable(name));
+    menuItem->Action()->trigger();
+}
+
+void EnsureBrowseSetOpen(TMainWindow& window) {
+    TQuery& query = window.MainQuery();
+    if (query.Active())
+        return;
+    query.SQL().Clear();
+    query.SQL().Add(window.Edition().BrowseSql);
+    query.Open();
+}
 
 QList<Column> EditionColumns(const TEditionDefinition& edition) {
     QList<Column> columns;
@@ -58,7 +115,9 @@ AppFixture::~AppFixture() {
     SetProgramDirForTesting(QString());
 }
 
-QString AppFixture::ProgramDirPath() const { return dir_.path() + QLatin1Char('/'); }
+QString AppFixture::ProgramDirPath() const {
+    return dir_.path() + QLatin1Char('/');
+}
 
 void AppFixture::WriteTable(const QList<QVariantMap>& rows) {
     QList<QVariantList> values;
@@ -93,7 +152,8 @@ void AppFixture::PointAliasHere() {
     TStrings names;
     session.GetAliasNames(names);
     if (names.IndexOf(QStringLiteral("YKEW")) < 0) {
-        session.AddStandardAlias(QStringLiteral("YKEW"), ProgramDirPath(), QStringLiteral("PARADOX"));
+        session.AddStandardAlias(QStringLiteral("YKEW"), ProgramDirPath(),
+                                 QStringLiteral("PARADOX"));
     } else {
         TStrings params;
         session.GetAliasParams(QStringLiteral("YKEW"), params);
@@ -121,7 +181,9 @@ TMainWindow& AppFixture::Start(bool show, bool pointAlias) {
     return *state_.MainWindow;
 }
 
-TMainWindow& AppFixture::MainWindow() const { return *state_.MainWindow; }
+TMainWindow& AppFixture::MainWindow() const {
+    return *state_.MainWindow;
+}
 
 QStringList AppFixture::ShownErrors() const {
     return application_ ? application_->ShownErrors() : QStringList();

@@ -8,6 +8,7 @@
 #include "TableFixture.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -18,7 +19,28 @@ class TApplication;
 class TMainWindow;
 } // namespace ykew
 
+Q_DECLARE_METATYPE(const ykew::TEditionDefinition*)
+
 namespace ykew::fixture {
+
+// The five editions, in product order.
+const QList<const TEditionDefinition*>& AllEditions();
+// A data-driven test's column "edition" with one row per edition, named by its product code.
+void AddEditionRows();
+
+// The data field shown by data control `number` (DBEdit1 .. DBEdit12).
+QString ShownField(const TEditionDefinition& edition, int number);
+// A record with every required field filled with "Req", so that it can be saved again.
+QVariantMap RequiredFieldsFilled(const TEditionDefinition& edition);
+
+// The text of one panel of the main window's status bar.
+QString PanelText(const TMainWindow& window, int index);
+// Clicks speed button `number` with the mouse.
+void ClickSpeedButton(TMainWindow& window, int number);
+// Chooses the menu item named `name`; the test fails when there is none.
+void TriggerMenuItem(TMainWindow& window, const QString& name);
+// Opens the browse set on the main query unless start-up already did.
+void EnsureBrowseSetOpen(TMainWindow& window);
 
 // The columns of an edition's table, from its fields.
 QList<Column> EditionColumns(const TEditionDefinition& edition);
