@@ -2,10 +2,10 @@
 #include "AboutDlg.h"
 
 #include "AppResources.h"
+#include "HourGlassCursor.h"
 #include "TButtons.h"
 #include "TExtCtrls.h"
 #include "TGraphics.h"
-#include "TScreen.h"
 #include "TStdCtrls.h"
 
 #include <QIcon>
@@ -61,10 +61,7 @@ TAboutDialog::TAboutDialog(TApplication& application, const TEditionDefinition& 
 }
 
 void TAboutDialog::FormCreate() {
-    struct CursorBack {
-        ~CursorBack() { Screen().SetCursor(TCursor::crDefault); }
-    } cursorBack;
-    Screen().SetCursor(TCursor::crHourGlass);
+    const HourGlassCursor hourGlass;
     SetCaption(QStringLiteral("About ") + state_.ProductTitle);
     labProd2_->SetCaption(state_.ProductTitle);
 }

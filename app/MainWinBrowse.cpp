@@ -1,6 +1,8 @@
 // The browse set and the record counter: the first showing of the main window, which counts the
 // whole table once, Reset Data Set, and the counter in the second status panel.
 #include "MainWin.h"
+#include "ScopeExit.h"
+#include "SqlText.h"
 #include "TComCtrls.h"
 #include "TDBControl.h"
 #include "TQuery.h"
@@ -8,16 +10,6 @@
 #include "TStdCtrls.h"
 
 namespace ykew {
-
-namespace {
-// Closes the query and opens it again on `statement` alone.
-void ReopenOn(TQuery& query, const QString& statement) {
-    query.Close();
-    query.SQL().Clear();
-    query.SQL().Add(statement);
-    query.Open();
-}
-} // namespace
 
 void TMainWindow::FormShow() {
     MainWinState& state = State();
@@ -28,34 +20,28 @@ void TMainWindow::FormShow() {
     TDBControl* first = DBEdit(1);
     first->SetFocus();
     // The current field as DBEdit1's enter handler records it, LastControl aside.
-    QString caption = Label(QStringLiteral("Label1"))->Caption().left(MainWinState::MaxText);
-    if (caption.size() >= 2)
-        caption.chop(2);
-    state.CurrentFieldCaption = caption;
+    state.CurrentFieldCaption =
+        MainWinState::CurrentFieldCaptionFrom(Label(QStringLiteral("Label1"))->Caption());
     state.CurrentFieldName = first->DataField().left(MainWinState::MaxText);
     state.NotSearchable = 0;
 
     TQuery& query = MainQuery();
-    ReopenOn(query, Edition().BrowseSql);
+    ReopenQueryOn(query, Edition().BrowseSql);
     query.DisableControls();
-    // The count, the return to the first record and the re-attached controls must hold also
-    // when the walk fails part way; the failure still reaches the application object.
-    try {
+    {
+        // The count, the return to the first record and the re-attached controls hold also when
+        // the walk fails part way; the failure still reaches the application object.
+        const ScopeExit afterWalk([&] {
+            state.SetCount = state.TotalCount;
+            query.First();
+            query.EnableControls();
+            ShowRecordCounter();
+        });
         while (!query.EOF()) {
             query.Next();
             ++state.TotalCount;
         }
-    } catch (...) {
-        state.SetCount = state.TotalCount;
-        query.First();
-        query.EnableControls();
-        ShowRecordCounter();
-        throw;
     }
-    state.SetCount = state.TotalCount;
-    query.First();
-    query.EnableControls();
-    ShowRecordCounter();
     Screen().SetCursor(TCursor::crDefault);
 }
 
@@ -64,7 +50,7 @@ void TMainWindow::ResetSetClick() {
         ShowErr(8);
         return;
     }
-    ReopenOn(MainQuery(), Edition().BrowseSql);
+    ReopenQueryOn(MainQuery(), Edition().BrowseSql);
     State().SetCount = State().TotalCount;
     ShowRecordCounter();
 }

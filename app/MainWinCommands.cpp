@@ -1,11 +1,11 @@
 // The data file, notices, help and web commands: they hand a file or an address to another
 // program and never wait for it; only Reload Lists changes anything in the program.
 #include "HelpEngine.h"
+#include "HourGlassCursor.h"
 #include "MainWin.h"
 #include "ProgramDir.h"
 #include "ShellExecute.h"
 #include "TApplication.h"
-#include "TScreen.h"
 #include "WebSite.h"
 
 namespace ykew {
@@ -36,10 +36,7 @@ void TMainWindow::EditLists1Click() {
 }
 
 void TMainWindow::ReloadLists1Click() {
-    struct CursorBack {
-        ~CursorBack() { Screen().SetCursor(TCursor::crDefault); }
-    } cursorBack;
-    Screen().SetCursor(TCursor::crHourGlass);
+    const HourGlassCursor hourGlass;
     LoadValueLists(true);
 }
 

@@ -1,11 +1,11 @@
 // Creating the main window: the database alias, the query, the captions, then the settings, the
 // value lists and the browser test under the hourglass.
+#include "HourGlassCursor.h"
 #include "MainWin.h"
 #include "ProgramDir.h"
 #include "TComCtrls.h"
 #include "TQuery.h"
 #include "TRegistry.h"
-#include "TScreen.h"
 #include "TSession.h"
 #include "TStdCtrls.h"
 
@@ -17,15 +17,6 @@ namespace {
 
 const QString AliasName = QStringLiteral("YKEW");
 const QString BrowserKey = QStringLiteral("\\http\\shell\\open\\command");
-
-// The hourglass for the life of the guard; the ordinary cursor comes back however it ends.
-class HourGlassCursor {
-public:
-    HourGlassCursor() { Screen().SetCursor(TCursor::crHourGlass); }
-    ~HourGlassCursor() { Screen().SetCursor(TCursor::crDefault); }
-    HourGlassCursor(const HourGlassCursor&) = delete;
-    HourGlassCursor& operator=(const HourGlassCursor&) = delete;
-};
 
 // Points the shared alias at this program's directory. The configuration is saved only when
 // the alias is added or its path line changes, so a start from the same place writes nothing.

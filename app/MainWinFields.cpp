@@ -19,11 +19,7 @@ void TMainWindow::DBEditEnter(int number) {
 }
 
 void TMainWindow::SetCurrentField(QWidget* CaptionSource, TDBControl* Control, int Searchable) {
-    QString caption = CaptionOf(CaptionSource).left(MainWinState::MaxText);
-    // Drops the " :" of a label caption; any caption of two characters or more loses its last two.
-    if (caption.size() >= 2)
-        caption.chop(2);
-    state_.CurrentFieldCaption = caption;
+    state_.CurrentFieldCaption = MainWinState::CurrentFieldCaptionFrom(CaptionOf(CaptionSource));
     state_.CurrentFieldName =
         Control != nullptr ? Control->DataField().left(MainWinState::MaxText) : QString();
     state_.LastControl = Control;

@@ -1,39 +1,13 @@
 // The record commands: moving through the set, adding, editing, saving, undoing and deleting, and
 // the re-select that narrows a read-only set to the record on screen before it is edited.
 #include "MainWin.h"
+#include "ScopeExit.h"
+#include "SqlText.h"
 #include "TDBControl.h"
 #include "TDataSource.h"
 #include "TQuery.h"
 
 namespace ykew {
-
-namespace {
-// The text between single quotes in a statement: every quote doubled, so that a value can
-// never end the literal early.
-QString QuotedText(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return quoted;
-}
-
-// Fills the "%s" placeholders of `pattern` in order with `values`; nothing else in the pattern
-// or in the values is read as a placeholder.
-QString FillPlaceholders(const QString& pattern, const QStringList& values) {
-    QString result;
-    qsizetype next = 0;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = pattern.indexOf(QStringLiteral("%s"), from);
-        if (at < 0 || next >= values.size())
-            break;
-        result += QStringView(pattern).mid(from, at - from);
-        result += values.at(next++);
-        from = at + 2;
-    }
-    result += QStringView(pattern).mid(from);
-    return result;
-}
-} // namespace
 
 void TMainWindow::FirstRecClick() {
     if (IsEditing())
@@ -114,20 +88,11 @@ void TMainWindow::ReselectCurrentRecord() {
     const QString second = DBEdit(2)->Text().left(MainWinState::MaxText);
     TQuery& query = MainQuery();
     query.DisableControls();
-    const QString statement =
-        FillPlaceholders(Edition().ReselectSql, {QuotedText(first), QuotedText(second)});
-    try {
-        query.Close();
-        query.SQL().Clear();
-        query.SQL().Add(statement);
-        query.Open();
-    } catch (...) {
-        // Without this the controls and the data source would stop following the query for
-        // good, and the data source would go on reporting its old state.
-        query.EnableControls();
-        throw;
-    }
-    query.EnableControls();
+    // Also when the statement fails to open: otherwise the controls and the data source would
+    // stop following the query for good, and the data source would go on reporting its old state.
+    const ScopeExit reattach([&query] { query.EnableControls(); });
+    ReopenQueryOn(query,
+                  FormatSql(Edition().ReselectSql, {QuotedSqlText(first), QuotedSqlText(second)}));
 }
 
 } // namespace ykew

@@ -17,6 +17,15 @@ struct MainWinState {
     // Texts kept here hold at most this many characters; longer ones are cut.
     static constexpr int MaxText = 255;
 
+    // The caption that names a field once entered: cut to MaxText, then its last two characters
+    // (a label's " :") dropped; a caption shorter than two characters stays whole.
+    static QString CurrentFieldCaptionFrom(const QString& caption) {
+        QString text = caption.left(MaxText);
+        if (text.size() >= 2)
+            text.chop(2);
+        return text;
+    }
+
     QString ProductTitle;
     std::array<QString, 12> LabelCaptions;
     bool SoundFlag = false;
