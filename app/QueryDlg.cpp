@@ -38,11 +38,13 @@ TQueryDialog::TQueryDialog(TApplication& application, const TEditionDefinition& 
     SetCaption(QStringLiteral("SQL Select"));
     setFont(MakeFont(QStringLiteral("System"), 13));
     setWindowIcon(QIcon(QStringLiteral(":/ykew/icons/query-16.png")));
+    // The desktop's colour for text on windows, not a fixed black.
+    const QColor windowText = palette().color(QPalette::WindowText);
 
     queryLabel_ = makeLabel(QStringLiteral("QueryLabel"),
                             QStringLiteral("Please type the search pattern. Attention this is a "
                                            "case sensitive search."),
-                            Qt::black, 30, 14, Client());
+                            windowText, 30, 14, Client());
     queryLabel_->SetAutoSize(false);
     queryLabel_->setWordWrap(true);
     queryLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -61,11 +63,13 @@ TQueryDialog::TQueryDialog(TApplication& application, const TEditionDefinition& 
     cancelBut_ = new TSpeedButton(QStringLiteral("CancelBut"), Client());
     cancelBut_->setGeometry(152, 110, 99, 25);
     cancelBut_->setFont(controlFont());
+    SetFontColor(cancelBut_, windowText);
     cancelBut_->SetCaption(QStringLiteral("&Cancel"));
     cancelBut_->OnClick = [this] { CancelButClick(); };
     executeBut_ = new TSpeedButton(QStringLiteral("ExecuteBut"), Client());
     executeBut_->setGeometry(38, 110, 99, 25);
     executeBut_->setFont(controlFont());
+    SetFontColor(executeBut_, windowText);
     executeBut_->SetCaption(QStringLiteral("&Execute"));
     executeBut_->OnClick = [this] { ExeButClick(); };
 

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running yKEW need.
-# Does nothing when they are all there already.
+# Does nothing when they are all there already. qt6-base-dev brings the offscreen and xcb platform
+# plugins (libqt6gui6) and fontconfig; the fonts come from fonts-dejavu-core.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libqt6printsupport6 libsqlite3-dev
           libbenchmark-dev fonts-dejavu-core xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    # Only a package that is fully installed counts: one removed with its configuration files
+    # kept is still known to dpkg.
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo_cmd=""

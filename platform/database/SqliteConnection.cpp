@@ -4,12 +4,14 @@
 #include "DatabaseError.h"
 #include "ParadoxTypes.h"
 
+#include <QFile>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace ykew {
 
 SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
-    : filePath_(filePath), readOnly_(readOnly) {
+    : filePath_(filePath), readOnly_(readOnly), identity_(IdentityOf(filePath)) {
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     const QByteArray path = filePath.toUtf8();
@@ -36,6 +38,19 @@ SqliteConnection::~SqliteConnection() {
 
 bool SqliteConnection::IsReadOnly() const {
     return readOnly_ || sqlite3_db_readonly(db_, "main") == 1;
+}
+
+bool SqliteConnection::FileChanged() const {
+    return IdentityOf(filePath_) != identity_;
+}
+
+SqliteConnection::FileIdentity SqliteConnection::IdentityOf(const QString& filePath) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(filePath).constData(), &info) != 0)
+        return {};
+    return {static_cast<unsigned long long>(info.st_dev),
+            static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
 }
 
 sqlite3_stmt* SqliteConnection::Prepare(const QString& sql) {

@@ -23,6 +23,9 @@ public:
     bool OpenedReadOnly() const { return readOnly_; }
     // SQLite's own view: also true when it fell back to read-only access.
     bool IsReadOnly() const;
+    // Whether the path now names another file than the one opened (replaced, removed) or the
+    // file was written since it was opened, by us or by anyone.
+    bool FileChanged() const;
     sqlite3* Handle() const { return db_; }
 
     // A prepared statement for the text, made once and reset by each caller before use.
@@ -45,8 +48,18 @@ public:
 private:
     sqlite3_stmt* Compile(const std::string& text, unsigned flags);
 
+    struct FileIdentity {
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = -1;
+        long long modifiedNs = -1;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity IdentityOf(const QString& filePath);
+
     QString filePath_;
     bool readOnly_;
+    FileIdentity identity_;
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };

@@ -85,8 +85,10 @@ std::unique_ptr<ResultSet> TQuery::OpenCursor() {
         throw EDBEngineError(missing);
 
     const bool readOnly = !TableWritable(filePath, directory);
+    // A file replaced at the same path (a restored copy, another program's new table) must be
+    // read afresh: a connection kept open would go on reading the old one.
     if (!connection_ || connection_->FilePath() != filePath ||
-        connection_->OpenedReadOnly() != readOnly)
+        connection_->OpenedReadOnly() != readOnly || connection_->FileChanged())
         connection_ = std::make_shared<SqliteConnection>(filePath, readOnly);
 
     QString table;

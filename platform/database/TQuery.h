@@ -38,7 +38,7 @@ private:
     QString databaseName_;
     bool requestLive_ = false;
     TStrings sql_;
-    // Kept from one opening to the next while the table file stays the same.
+    // Kept from one opening to the next while the table file stays the same file, unchanged.
     std::shared_ptr<SqliteConnection> connection_;
 };
 

@@ -4,6 +4,7 @@
 #include "TDBEdit.h"
 #include "TField.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -66,6 +67,12 @@ TDBComboBox::TDBComboBox(const QString& name, QWidget* parent)
     setObjectName(name);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Text reaches the field as typed: no completion from the items, and no case-blind match
+    // that swaps "dvd" for the item "DVD" when editing ends (the box takes that rule from its
+    // completer, so it gets one that is case-sensitive and knows no items).
+    auto* asTyped = new QCompleter(QStringList(), this);
+    asTyped->setCaseSensitivity(Qt::CaseSensitive);
+    setCompleter(asTyped);
     lineEdit()->setObjectName(name + QStringLiteral("Edit"));
     SetEditable(false);
     connect(this, &QComboBox::editTextChanged, this, [this] { ContentChanged(); });

@@ -8,6 +8,8 @@ namespace ykew {
 TPanel::TPanel(const QString& name, QWidget* parent) : QFrame(parent) {
     setObjectName(name);
     SetBevelOuter(TPanelBevel::bvRaised);
+    // A panel is opaque in the face colour of buttons, whatever colour its form has.
+    SetColor(palette().color(QPalette::Button));
 }
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {

@@ -1,6 +1,7 @@
 // The printer over QPrinter and QPainter, in device units of the printable area.
 #include "TPrinter.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -15,17 +16,11 @@ int TPrinter::TFont::Height() const {
 }
 
 void TPrinter::TCanvas::TextOut(int x, int y, const QString& text) {
-    QPainter* painter = printer_.painter_.get();
-    if (!painter)
+    if (!printer_.Printing())
         return;
-    QFont font;
-    font.setPointSize(std::max(1, font_.Size()));
-    painter->setFont(font);
     QString line = text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    // QPainter places text by its baseline; the caller gives the top of the characters.
-    const qreal ascent = QFontMetricsF(font, painter->device()).ascent();
-    painter->drawText(QPointF(x, y + ascent), line);
+    printer_.page_.push_back({x, y, line, std::max(1, font_.Size())});
 }
 
 TPrinter::TPrinter() : canvas_(*this) {}
@@ -41,34 +36,44 @@ void TPrinter::BeginDoc() {
     if (name.isEmpty())
         throw EPrinter(QStringLiteral("There is no default printer currently selected"));
     QPaintDevice* device = openDevice(name);
-    auto painter = std::make_unique<QPainter>();
-    if (!device || !painter->begin(device)) {
+    if (!device) {
         release();
         throw EPrinter(QStringLiteral("The printer %1 cannot be opened").arg(name));
     }
-    painter_ = std::move(painter);
+    device_ = device;
+    deviceName_ = name;
 }
 
 void TPrinter::EndDoc() {
     if (!Printing())
         throw EPrinter(QStringLiteral("Printing not in progress"));
-    const bool handedOver = painter_->end();
+    QPainter painter;
+    if (!painter.begin(device_)) {
+        const QString name = deviceName_;
+        release();
+        throw EPrinter(QStringLiteral("The printer %1 cannot be opened").arg(name));
+    }
+    for (const PageText& item : page_) {
+        QFont font;
+        font.setPointSize(item.pointSize);
+        painter.setFont(font);
+        // QPainter places text by its baseline; the page gives the top of the characters.
+        const qreal ascent = QFontMetricsF(font, device_).ascent();
+        painter.drawText(QPointF(item.x, item.y + ascent), item.text);
+    }
+    const bool handedOver = painter.end();
     release();
     if (!handedOver)
         throw EPrinter(QStringLiteral("The document could not be handed to the printer"));
 }
 
 void TPrinter::Abort() {
-    if (printer_ && Printing())
-        printer_->abort();
-    if (painter_ && painter_->isActive())
-        painter_->end();
     release();
 }
 
 int TPrinter::VerticalDpi() const {
-    if (painter_)
-        return painter_->device()->logicalDpiY();
+    if (device_)
+        return device_->logicalDpiY();
     if (outputDevice_)
         return outputDevice_->logicalDpiY();
     if (!outputFile_.isEmpty())
@@ -102,6 +107,11 @@ QPaintDevice* TPrinter::openDevice(const QString& printerName) {
     if (outputDevice_)
         return outputDevice_;
     if (!outputFile_.isEmpty()) {
+        // Checked now, so that a file that cannot be written fails the start of the document.
+        const QFileInfo file(outputFile_);
+        const QFileInfo dir(file.absolutePath());
+        if (file.exists() ? !file.isWritable() : !(dir.isDir() && dir.isWritable()))
+            return nullptr;
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(outputFile_);
@@ -111,6 +121,8 @@ QPaintDevice* TPrinter::openDevice(const QString& printerName) {
         if (info.isNull())
             return nullptr;
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        if (!printer_->isValid())
+            return nullptr;
     }
     // Device coordinates start at the top left corner of the printable area.
     printer_->setFullPage(false);
@@ -118,7 +130,9 @@ QPaintDevice* TPrinter::openDevice(const QString& printerName) {
 }
 
 void TPrinter::release() {
-    painter_.reset();
+    page_.clear();
+    device_ = nullptr;
+    deviceName_.clear();
     printer_.reset();
 }
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 class QPaintDevice;
-class QPainter;
 class QPrinter;
 
 namespace ykew {
@@ -45,9 +45,9 @@ public:
     class TCanvas {
     public:
         TFont& Font() { return font_; }
-        // Draws `text` on one line with its top left corner at (x, y), in device units from the
-        // top left corner of the printable area. Nothing wraps; line breaks print as blanks.
-        // Outside a document it draws nothing.
+        // Draws `text` in the font's present size on one line with its top left corner at
+        // (x, y), in device units from the top left corner of the printable area. Nothing wraps;
+        // line breaks print as blanks. Outside a document it draws nothing.
         void TextOut(int x, int y, const QString& text);
 
     private:
@@ -70,11 +70,12 @@ public:
     // leaves the printer ready for the next one.
     void BeginDoc();
     // Closes the page and hands the document to the printer. Raises EPrinter when no document
-    // is in progress.
+    // is in progress or when the printer refuses it; the printer is ready again either way.
     void EndDoc();
-    // Drops the document in progress, if any; the printer is ready again.
+    // Drops the document in progress, if any, without anything of it reaching the printer; the
+    // printer is ready again.
     void Abort();
-    bool Printing() const { return painter_ != nullptr; }
+    bool Printing() const { return device_ != nullptr; }
     TCanvas& Canvas() { return canvas_; }
 
     // Vertical resolution of the document in progress, or of the output the next one goes to.
@@ -90,6 +91,15 @@ public:
     DefaultPrinterLookup SetDefaultPrinterLookup(DefaultPrinterLookup lookup);
 
 private:
+    // One TextOut of the page. The page is drawn on the device only at EndDoc: a print engine
+    // cannot take back what it was given, so a page abandoned half-drawn must never reach it.
+    struct PageText {
+        int x;
+        int y;
+        QString text;
+        int pointSize;
+    };
+
     QString defaultPrinterName() const;
     QPaintDevice* openDevice(const QString& printerName);
     void release();
@@ -100,7 +110,9 @@ private:
     int outputDpi_ = 0;
     QPaintDevice* outputDevice_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
+    QPaintDevice* device_ = nullptr; // the document's output while one is in progress
+    QString deviceName_;
+    std::vector<PageText> page_;
 };
 
 // The program's printer object, created on first use and kept until the program ends.

@@ -118,6 +118,8 @@ class TestClipboard : public QObject {
 private slots:
     void initTestCase() { ProcessConfigHome(); }
 
+    void controlKinds_data() { AddEditionRows(); }
+    void controlKinds();
     void copiesTheSelection_data() { AddEditionRows(); }
     void copiesTheSelection();
     void copyWithNothingSelected_data() { AddEditionRows(); }
@@ -137,6 +139,31 @@ private slots:
     void noControlEntered();
 };
 
+// The kind of each data control decides what both commands do with it.
+void TestClipboard::controlKinds() {
+    QFETCH(const TEditionDefinition*, edition);
+    using C = ControlClass;
+    const bool zit = edition == &ZITEdition();
+    const QList<ControlClass> expected =
+        zit ? QList<ControlClass>{C::TDBEdit,     C::TDBEdit,     C::TDBEdit,     C::TDBComboBox,
+                                  C::TDBComboBox, C::TDBCheckBox, C::TDBCheckBox, C::TDBEdit,
+                                  C::TDBEdit,     C::TDBEdit,     C::TDBEdit,     C::TDBMemo}
+            : QList<ControlClass>{C::TDBEdit,     C::TDBEdit,     C::TDBComboBox, C::TDBEdit,
+                                  C::TDBComboBox, C::TDBComboBox, C::TDBComboBox, C::TDBMemo,
+                                  C::TDBCheckBox, C::TDBCheckBox, C::TDBEdit,     C::TDBEdit};
+    Program p(*edition);
+    for (int n = 1; n <= 12; ++n) {
+        const ControlClass kind = expected.at(n - 1);
+        QVERIFY2(p.kind(n) == kind, qPrintable(QStringLiteral("DBEdit%1").arg(n)));
+        TMainWindow& w = *p.window;
+        const bool built = kind == C::TDBEdit       ? w.DBEditAs<TDBEdit>(n) != nullptr
+                           : kind == C::TDBMemo     ? w.DBEditAs<TDBMemo>(n) != nullptr
+                           : kind == C::TDBComboBox ? w.DBEditAs<TDBComboBox>(n) != nullptr
+                                                    : w.DBEditAs<TDBCheckBox>(n) != nullptr;
+        QVERIFY2(built, qPrintable(QStringLiteral("DBEdit%1").arg(n)));
+    }
+}
+
 void TestClipboard::copiesTheSelection() {
     QFETCH(const TEditionDefinition*, edition);
     Program p(*edition);
@@ -151,6 +178,11 @@ void TestClipboard::copiesTheSelection() {
         p.click(CopyButton);
         QCOMPARE(clipboard()->text(), control->Text().left(3));
         QVERIFY(clipboard()->mimeData()->hasText());
+        // The button takes no focus: the control keeps it, and its selection.
+        QVERIFY(control->Focused());
+        clipboard()->setText(Sentinel);
+        p.click(CopyButton);
+        QCOMPARE(clipboard()->text(), control->Text().left(3));
     }
     QCOMPARE(PanelText(*p.window, 0), QString());
 }

@@ -110,6 +110,7 @@ private slots:
     void reloadLists();
     void reloadListsWhileEditing_data();
     void reloadListsWhileEditing();
+    void handOverCommandsWhileAdding();
 
 private:
     void AddEditionRows();
@@ -140,7 +141,7 @@ void TestCommands::init() {
 }
 
 void TestCommands::cleanup() {
-    SetBrowserProbe({});
+    UseNoBrowser();
 }
 
 void TestCommands::notepadCommands_data() {
@@ -429,6 +430,27 @@ void TestCommands::reloadListsWhileEditing() {
     QVERIFY(box->hasFocus());
     for (const ValueList& list : edition->ValueLists)
         QCOMPARE(listBox(w, list)->Items().ToStringList(), QStringList(QStringLiteral("New")));
+    QCOMPARE(f.ShownErrors(), QStringList());
+}
+
+// No command that hands work to another program waits for the record to be saved or undone.
+void TestCommands::handOverCommandsWhileAdding() {
+    AppFixture f(RUXEdition());
+    f.WriteTable({});
+    TMainWindow& w = f.Start();
+    QTest::mouseClick(w.SpeedButton(7), Qt::LeftButton);
+    QCOMPARE(w.MainDataSource().State(), TDataSetState::dsInsert);
+    const QString status = w.StatusBar()->Panels()[0].Text();
+    launches().clear();
+
+    for (const QString& item : {QStringLiteral("EditLists1"), QStringLiteral("ReadNotices1"),
+                                QStringLiteral("HomePage1"), QStringLiteral("HelpTopics1")})
+        TriggerMenuItem(w, item);
+
+    QCOMPARE(launches().size(), 3);
+    QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+    QCOMPARE(w.MainDataSource().State(), TDataSetState::dsInsert);
+    QCOMPARE(w.StatusBar()->Panels()[0].Text(), status);
     QCOMPARE(f.ShownErrors(), QStringList());
 }
 

@@ -87,6 +87,8 @@ private slots:
     void unmodifiableSetIsReselected();
     void readOnlyTableIsRefused_data() { AddEditionRows(); }
     void readOnlyTableIsRefused();
+    void closedQueryIsOpenedAgain_data() { AddEditionRows(); }
+    void closedQueryIsOpenedAgain();
 };
 
 void TestDuplicate::carriesTheEditionsFields() {
@@ -229,6 +231,10 @@ void TestDuplicate::unmodifiableSetIsReselected() {
                                 .arg(columns.join(QStringLiteral(", ")), edition->MainTableName));
     w.MainQuery().Open();
     QVERIFY(!w.MainQuery().CanModify());
+    // The twin is on screen; the re-select makes the first record (the source) current, so the
+    // copy shows whether the texts were taken before the query was touched.
+    w.MainQuery().Last();
+    QCOMPARE(w.DBEdit(3)->Text(), twin.value(ShownField(*edition, 3)).toString());
 
     clickDuplicate(w);
 
@@ -237,7 +243,7 @@ void TestDuplicate::unmodifiableSetIsReselected() {
     QCOMPARE(w.MainQuery().State(), TDataSetState::dsInsert);
     QVERIFY(w.MainQuery().SQL().Text().contains(QStringLiteral("O''Brien")));
     for (const QString& field : edition->DuplicateFields)
-        QCOMPARE(w.MainQuery().FieldByName(field).AsString(), source.value(field).toString());
+        QCOMPARE(w.MainQuery().FieldByName(field).AsString(), twin.value(field).toString());
 
     QTest::mouseClick(w.SpeedButton(SaveButton), Qt::LeftButton);
     QCOMPARE(f.ShownErrors(), QStringList());
@@ -270,6 +276,31 @@ void TestDuplicate::readOnlyTableIsRefused() {
     QCOMPARE(w.MainQuery().RecordCount(), 1);
     QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     w.MainQuery().Close();
+    QCOMPARE(tableCount(*edition), 1);
+}
+
+// A closed query cannot be modified: the re-select opens the table on the empty texts the
+// controls show, and the copy is blank.
+void TestDuplicate::closedQueryIsOpenedAgain() {
+    QFETCH(const TEditionDefinition*, edition);
+    AppFixture f(*edition);
+    f.WriteTable({filledRow(*edition, QStringLiteral("A"))});
+    TMainWindow& w = f.Start();
+    EnsureBrowseSetOpen(w);
+    w.MainQuery().Close();
+    QCOMPARE(w.DBEdit(1)->Text(), QString());
+
+    clickDuplicate(w);
+
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QCOMPARE(PanelText(w, 0), QStringLiteral("Record duplicated."));
+    QVERIFY(w.MainQuery().Active());
+    QCOMPARE(w.MainQuery().State(), TDataSetState::dsInsert);
+    QVERIFY(w.MainQuery().SQL().Text().contains(QStringLiteral(" where ")));
+    for (const EditionField& field : edition->EditionFields)
+        QVERIFY2(w.MainQuery().FieldByName(field.name).AsString().isEmpty(),
+                 qPrintable(field.name));
+    w.MainQuery().Cancel();
     QCOMPARE(tableCount(*edition), 1);
 }
 

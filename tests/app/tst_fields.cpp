@@ -12,6 +12,7 @@
 #include "VEFEdition.h"
 #include "ZITEdition.h"
 
+#include <QTabBar>
 #include <QTest>
 
 using namespace ykew;
@@ -158,6 +159,32 @@ private slots:
         QCOMPARE(f.State().CurrentFieldName, QStringLiteral("Notes"));
         QCOMPARE(f.State().LastControl, w.DBEdit(12));
         QCOMPARE(f.State().NotSearchable, 1);
+    }
+
+    void tabClickKeepsState_data() { startUpDescribesFirstControl_data(); }
+
+    // A click on a tab shows its sheet without entering any of its controls: the state keeps
+    // describing the control last entered, now on a hidden sheet (in ZIT the page control's own
+    // enter handler must not run either).
+    void tabClickKeepsState() {
+        QFETCH(const TEditionDefinition*, edition);
+        AppFixture f(*edition);
+        f.ClearUserSettings();
+        f.WriteTable({});
+        TMainWindow& w = f.Start();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        enterControl(w, 2);
+        const Recorded second = expectedStates(edition->ProductCode).at(1);
+        QTabBar* tabs = w.PageControl()->tabBar();
+        QVERIFY(tabs->count() > 1);
+        for (int tab = tabs->count() - 1; tab >= 0; --tab) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QCOMPARE(w.PageControl()->currentIndex(), tab);
+            QCOMPARE(f.State().CurrentFieldCaption, second.caption);
+            QCOMPARE(f.State().CurrentFieldName, second.field);
+            QCOMPARE(f.State().LastControl, w.DBEdit(2));
+            QCOMPARE(f.State().NotSearchable, 0);
+        }
     }
 
     void captionCut_data() {

@@ -88,13 +88,14 @@ class TestFormCreate : public QObject {
 
 private slots:
     void init();
-    void cleanup() { SetBrowserProbe({}); }
+    void cleanup() { UseNoBrowser(); }
 
     void captionsAndPanels_data();
     void captionsAndPanels();
     void longTextsAreCut();
     void browserFound_data();
     void browserFound();
+    void hourGlassAroundSettings();
 
     void alias_data();
     void alias();
@@ -183,6 +184,24 @@ void TestFormCreate::browserFound() {
     TMainWindow& w = f.Start(false);
     QCOMPARE(f.ShownErrors(), QStringList());
     QCOMPARE(w.BrowserFound, registered);
+}
+
+// The settings, the lists and the browser test run under the hourglass; the default cursor
+// comes back when they are done.
+void TestFormCreate::hourGlassAroundSettings() {
+    QList<TCursor> seen;
+    SetBrowserProbe([&seen] {
+        seen.append(Screen().Cursor());
+        return true;
+    });
+    AppFixture f(ZITEdition());
+    f.WriteTable({});
+    Screen().SetCursor(TCursor::crDefault);
+    TMainWindow& w = f.Start(false, false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QCOMPARE(seen, QList<TCursor>{TCursor::crHourGlass});
+    QVERIFY(w.BrowserFound);
+    QCOMPARE(Screen().Cursor(), TCursor::crDefault);
 }
 
 // `config` and `params` hold %1 for the program's directory (with its trailing "/").

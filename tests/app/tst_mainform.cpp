@@ -1,14 +1,9 @@
 // The main window's form across the five editions: components, properties, geometry, sheets,
-// labels, tab order, speed buttons, menus, the query and its data source, and the behaviour the
-// commands rely on: a click on a button or menu never moves the focus, outside edit state the
-// controls change nothing, and a string field takes no more characters than its size.
-#include "AboutDlg.h"
-#include "AppFixture.h"
+// labels, keyboard order, speed buttons, menus, and the query with its data source.
 #include "GOXEdition.h"
 #include "JUPEdition.h"
-#include "MainWin.h"
+#include "MainFormFixture.h"
 #include "RUXEdition.h"
-#include "TApplication.h"
 #include "TButtons.h"
 #include "TComCtrls.h"
 #include "TDBCheckBox.h"
@@ -20,76 +15,17 @@
 #include "TGraphics.h"
 #include "TMenus.h"
 #include "TQuery.h"
-#include "TSession.h"
 #include "TStdCtrls.h"
-#include "TableFixture.h"
 #include "VEFEdition.h"
 #include "ZITEdition.h"
 
-#include <QApplication>
-#include <QMenu>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
+#include <QAction>
+#include <QScreen>
 
 using namespace ykew;
 using namespace ykew::fixture;
 
 namespace {
-
-// The edition's table with one filled record, in `dir`.
-void makeEditionTable(const QString& dir, const TEditionDefinition& edition) {
-    QList<Column> columns;
-    QVariantList row;
-    for (const EditionField& field : edition.EditionFields) {
-        switch (field.kind) {
-        case FieldKind::String:
-            columns.append(Column::Alpha(field.name, field.size));
-            row.append(QStringLiteral("%1 one").arg(field.name).left(field.size));
-            break;
-        case FieldKind::Boolean:
-            columns.append(Column::Logical(field.name));
-            row.append(true);
-            break;
-        case FieldKind::Date:
-            columns.append(Column::Date(field.name));
-            row.append(QDate(2001, 2, 3));
-            break;
-        case FieldKind::AutoInc:
-            columns.append(Column::AutoInc(field.name));
-            row.append(1);
-            break;
-        case FieldKind::Memo:
-            columns.append(Column::Memo(field.name, field.size));
-            row.append(QStringLiteral("A note."));
-            break;
-        }
-    }
-    createTable(dir, edition.MainTableName, columns, {row});
-}
-
-// The form as its description builds it; its creation handler does not run, so the tests open
-// the query themselves.
-struct Window {
-    MainWinState state;
-    TApplication application;
-    std::unique_ptr<TMainWindow> owned;
-    TMainWindow* window = nullptr;
-    QStringList errors;
-
-    explicit Window(const TEditionDefinition& edition) {
-        application.SetMessageShower(
-            [this](const QString&, const QString& text) { errors.append(text); });
-        owned = std::make_unique<TMainWindow>(application, edition, state);
-        window = owned.get();
-        state.MainWindow = window;
-    }
-    bool showAndActivate() {
-        window->Show();
-        QApplication::setActiveWindow(window);
-        return QTest::qWaitForWindowActive(window);
-    }
-};
 
 QString menuDump(const TMainMenu& menu) {
     QStringList lines;
@@ -124,7 +60,7 @@ private slots:
     void labels();
     void dataControls_data() { AddEditionRows(); }
     void dataControls();
-    void tabOrder_data() { AddEditionRows(); }
+    void tabOrder_data();
     void tabOrder();
     void speedButtons_data() { AddEditionRows(); }
     void speedButtons();
@@ -132,13 +68,6 @@ private slots:
     void menus();
     void queryAndDataSource_data() { AddEditionRows(); }
     void queryAndDataSource();
-    void stringFieldsLimitTyping_data() { AddEditionRows(); }
-    void stringFieldsLimitTyping();
-    void browseStateTypingChangesNothing_data() { AddEditionRows(); }
-    void browseStateTypingChangesNothing();
-    void commandsLeaveTheFocus_data() { AddEditionRows(); }
-    void commandsLeaveTheFocus();
-    void exitClosesAndAboutShowsModally();
 
 private:
     QTemporaryDir dir_;
@@ -146,16 +75,12 @@ private:
 
 void TestMainForm::initTestCase() {
     QVERIFY(dir_.isValid());
-    const QString config = useConfigHome(dir_.filePath(QStringLiteral("config")));
-    const QString tables = dir_.filePath(QStringLiteral("tables"));
-    for (const TEditionDefinition* edition : AllEditions())
-        makeEditionTable(tables, *edition);
-    writeAliasConfig(config, QStringLiteral("YKEW"), tables);
+    makeAllEditionTables(dir_);
 }
 
 void TestMainForm::formProperties() {
     QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
+    MainFormWindow w(*edition);
     TMainWindow* window = w.window;
     QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window->Caption(), edition->ProductCode);
@@ -165,7 +90,9 @@ void TestMainForm::formProperties() {
     QVERIFY(!window->isVisible());
     QVERIFY(w.errors.isEmpty());
 
+    window->move(3, 5); // wherever the description puts it, it opens centred
     QVERIFY(w.showAndActivate());
+    QCOMPARE(window->frameGeometry().center(), window->screen()->availableGeometry().center());
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->Client()->size(), QSize(513, window->ClientHeight()));
     const Qt::WindowFlags flags = window->windowFlags();
@@ -179,7 +106,7 @@ void TestMainForm::formProperties() {
 
 void TestMainForm::frameComponents() {
     QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
+    MainFormWindow w(*edition);
     TMainWindow* window = w.window;
     const int height = window->ClientHeight();
 
@@ -218,7 +145,7 @@ void TestMainForm::frameComponents() {
 
 void TestMainForm::labels() {
     QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
+    MainFormWindow w(*edition);
     for (const EditionLabel& definition : edition->EditionLabels) {
         TLabel* label = w.window->Label(definition.name);
         QVERIFY2(label != nullptr, qPrintable(definition.name));
@@ -239,7 +166,7 @@ void TestMainForm::labels() {
 
 void TestMainForm::dataControls() {
     QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
+    MainFormWindow w(*edition);
     QCOMPARE(w.window->DBEdit(0), nullptr);
     QCOMPARE(w.window->DBEdit(13), nullptr);
     for (int n = 1; n <= 12; ++n) {
@@ -287,20 +214,39 @@ void TestMainForm::dataControls() {
     }
 }
 
+void TestMainForm::tabOrder_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<QStringList>("sheets");
+    QTest::addColumn<QList<int>>("keyboardOrder");
+    const QStringList media = {"TabMain Main", "TabNotes Notes", "TabLoans Loans"};
+    // On the main sheet the keyboard goes from DBEdit3 to DBEdit6 and only then to DBEdit4.
+    const QList<int> mediaOrder = {1, 2, 3, 6, 4, 5, 7, 8, 9, 10, 11, 12};
+    QTest::newRow("RUX") << &RUXEdition() << media << mediaOrder;
+    QTest::newRow("VEF") << &VEFEdition() << media
+                         << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    QTest::newRow("JUP") << &JUPEdition() << media << mediaOrder;
+    // The second sheet is TabLoans captioned "Others"; the memo is DBEdit12 on the third.
+    QTest::newRow("ZIT") << &ZITEdition()
+                         << QStringList{"TabMain Main", "TabLoans Others", "TabNotes Notes"}
+                         << QList<int>{1, 2, 5, 3, 4, 6, 7, 9, 10, 8, 11, 12};
+    QTest::newRow("GOX") << &GOXEdition() << media << mediaOrder;
+}
+
 void TestMainForm::tabOrder() {
     QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
-    QStringList expected;
-    for (const EditionSheet& sheet : edition->EditionSheets) {
-        QList<EditionControl> onSheet;
-        for (const EditionControl& control : edition->EditionControls)
-            if (control.sheet == sheet.name)
-                onSheet.append(control);
-        std::sort(onSheet.begin(), onSheet.end(),
-                  [](const auto& a, const auto& b) { return a.tabOrder < b.tabOrder; });
-        for (const EditionControl& control : onSheet)
-            expected.append(control.name);
+    QFETCH(QStringList, sheets);
+    QFETCH(QList<int>, keyboardOrder);
+    MainFormWindow w(*edition);
+    QStringList shownSheets;
+    for (int i = 0; i < w.window->PageControl()->PageCount(); ++i) {
+        const TTabSheet* sheet = w.window->PageControl()->Pages(i);
+        shownSheets.append(sheet->objectName() + QLatin1Char(' ') + sheet->Caption());
     }
+    QCOMPARE(shownSheets, sheets);
+
+    QStringList expected;
+    for (int number : keyboardOrder)
+        expected.append(QStringLiteral("DBEdit%1").arg(number));
     QStringList chain;
     QWidget* start = w.window->DBEdit(1)->Widget();
     QWidget* widget = start;
@@ -318,7 +264,7 @@ void TestMainForm::tabOrder() {
 
 void TestMainForm::speedButtons() {
     QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
+    MainFormWindow w(*edition);
     const int lefts[16] = {2,   28,  54,  80,  110, 136, 166, 192,
                            222, 248, 278, 304, 334, 360, 390, 420};
     const QStringList hints = {"First Record",      "Previous Record",
@@ -381,7 +327,7 @@ void TestMainForm::menus() {
     QFETCH(const TEditionDefinition*, edition);
     QFETCH(QString, internet);
     QFETCH(QString, help);
-    Window w(*edition);
+    MainFormWindow w(*edition);
     const QString expected = QStringLiteral("MenuFile &File\n"
                                             "  Import &Import Data [disabled]\n"
                                             "  Export &Export Data [disabled]\n"
@@ -428,7 +374,7 @@ void TestMainForm::menus() {
 
 void TestMainForm::queryAndDataSource() {
     QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
+    MainFormWindow w(*edition);
     TQuery& query = w.window->MainQuery();
     QCOMPARE(query.Name(), QStringLiteral("MainQuery"));
     QCOMPARE(query.DatabaseName(), QStringLiteral("YKEW"));
@@ -454,102 +400,6 @@ void TestMainForm::queryAndDataSource() {
     QVERIFY(query.CanModify());
     QCOMPARE(w.window->DBEdit(1)->Text(),
              QStringLiteral("%1 one").arg(edition->EditionControls.at(0).dataField));
-}
-
-void TestMainForm::stringFieldsLimitTyping() {
-    QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
-    QVERIFY(w.showAndActivate());
-    w.window->MainQuery().Open();
-    w.window->MainQuery().Insert();
-    QVERIFY(w.window->IsEditing());
-    for (int n = 1; n <= 12; ++n) {
-        TDBControl* control = w.window->DBEdit(n);
-        TField* field = control->Field();
-        if (field->DataType() != TFieldType::ftString)
-            continue;
-        w.window->PageControl()->SetActivePage(
-            w.window->Sheet(edition->EditionControls.at(n - 1).sheet));
-        control->SetFocus();
-        QTest::keyClicks(control->Widget(), QString(field->Size() + 3, QLatin1Char('m')));
-        QCOMPARE(control->Text().size(), field->Size());
-    }
-    w.window->MainQuery().Cancel();
-}
-
-void TestMainForm::browseStateTypingChangesNothing() {
-    QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
-    QVERIFY(w.showAndActivate());
-    w.window->MainQuery().Open();
-    QVERIFY(!w.window->IsEditing());
-    for (int n = 1; n <= 12; ++n) {
-        TDBControl* control = w.window->DBEdit(n);
-        w.window->PageControl()->SetActivePage(
-            w.window->Sheet(edition->EditionControls.at(n - 1).sheet));
-        control->SetFocus();
-        const QString before = control->Text();
-        const QString value = control->Field()->AsString();
-        QTest::keyClicks(control->Widget(), QStringLiteral("zz "));
-        QTest::keyClick(control->Widget(), Qt::Key_Backspace);
-        QCOMPARE(control->Text(), before);
-        if (auto* box = dynamic_cast<TDBCheckBox*>(control)) {
-            const Qt::CheckState state = box->checkState();
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-            QCOMPARE(box->checkState(), state);
-        }
-        control->UpdateData();
-        QCOMPARE(control->Field()->AsString(), value);
-    }
-}
-
-void TestMainForm::commandsLeaveTheFocus() {
-    QFETCH(const TEditionDefinition*, edition);
-    Window w(*edition);
-    QVERIFY(w.showAndActivate());
-    QWidget* second = w.window->DBEdit(2)->Widget();
-    second->setFocus();
-    QCOMPARE(QApplication::focusWidget(), second);
-
-    QTest::mouseClick(w.window->SpeedButton(1), Qt::LeftButton);
-    QTest::mouseClick(w.window->SpeedButton(4), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), second);
-
-    // Navigate > Next Record from the keyboard.
-    QTest::keyClick(w.window, Qt::Key_N, Qt::AltModifier);
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(popup != nullptr);
-    QCOMPARE(popup, w.window->MenuItem(QStringLiteral("DataBase1"))->SubMenu());
-    QTest::keyClick(popup, Qt::Key_N);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), second);
-    QVERIFY(w.errors.isEmpty());
-}
-
-void TestMainForm::exitClosesAndAboutShowsModally() {
-    Window w(RUXEdition());
-    w.state.ProductTitle = RUXEdition().ProductTitle;
-    w.application.CreateForm(w.state.AboutDialog, RUXEdition(), w.state);
-    TAboutDialog* about = w.state.AboutDialog;
-    QVERIFY(w.showAndActivate());
-
-    QStringList seen;
-    auto closeAbout = [&] {
-        seen.append(about->Caption() + (about->isVisible() && about->isModal()
-                                            ? QStringLiteral(" modal")
-                                            : QString()));
-        about->CloseButClick();
-    };
-    QTimer::singleShot(0, closeAbout);
-    QTest::mouseClick(w.window->SpeedButton(16), Qt::LeftButton);
-    QTimer::singleShot(0, closeAbout);
-    w.window->MenuItem(RUXEdition().MenuItems.about.name)->Click();
-    QCOMPARE(seen, QStringList({"About Halvorine 1.3 modal", "About Halvorine 1.3 modal"}));
-    QVERIFY(!about->isVisible());
-
-    w.window->MenuItem(QStringLiteral("Exit1"))->Click();
-    QVERIFY(!w.window->isVisible());
-    QVERIFY(w.errors.isEmpty());
 }
 
 QTEST_MAIN(TestMainForm)

@@ -206,11 +206,6 @@ TMainWindow& TestPrint::start(const TEditionDefinition& edition, const QList<QVa
     fixture_->WriteDataFile(QString());
     TMainWindow& w = fixture_->Start();
     EnsureBrowseSetOpen(w);
-    // Stand-in for the creation handler's captions while it does not store them yet.
-    auto& captions = w.State().LabelCaptions;
-    if (std::all_of(captions.begin(), captions.end(), [](const QString& c) { return c.isEmpty(); }))
-        for (int n = 1; n <= 12; ++n)
-            captions[static_cast<size_t>(n - 1)] = expectedCaption(w, n);
     return w;
 }
 
@@ -422,7 +417,7 @@ void TestPrint::failureMidPageLeavesThePrinterReady() {
     TMainWindow& w = start(RUXEdition(), {fullRecord(RUXEdition(), true)});
     const QString field = w.DBEdit(3)->DataField();
     w.DBEdit(3)->SetDataField(QStringLiteral("Missing"));
-    print(w, 300);
+    QVERIFY(print(w, 300).isEmpty());
     QCOMPARE(fixture_->ShownErrors(), QStringList{QStringLiteral("Field 'Missing' not found")});
     QVERIFY(!Printer().Printing());
 

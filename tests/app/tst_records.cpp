@@ -1,146 +1,18 @@
 // The record commands on the real main window, in every edition: the navigation messages and
-// sequences, what each command does in browse, edit and insert state and on an empty set, a
-// refused save, Exit while editing, and the re-select of a set that cannot be modified.
-#include "AppFixture.h"
+// sequences, what each command does in browse, edit and insert state, on an empty set and on a
+// closed one, a refused save, and Exit while editing.
 #include "Beep.h"
 #include "GOXEdition.h"
-#include "JUPEdition.h"
-#include "MainWin.h"
 #include "RUXEdition.h"
-#include "TButtons.h"
-#include "TComCtrls.h"
-#include "TDBControl.h"
+#include "RecordCommandsFixture.h"
+#include "SqlText.h"
 #include "TDataSource.h"
-#include "TMenus.h"
-#include "TQuery.h"
-#include "TSession.h"
-#include "VEFEdition.h"
 #include "ZITEdition.h"
 
-#include <QAction>
-#include <QFile>
 #include <QTest>
 
 using namespace ykew;
 using namespace ykew::fixture;
-
-namespace {
-
-// A record with these texts in the fields of DBEdit1 and DBEdit2, every other required field
-// filled so that it can be saved again.
-QVariantMap record(const TEditionDefinition& edition, const QString& first, const QString& second) {
-    QVariantMap row = RequiredFieldsFilled(edition);
-    row.insert(ShownField(edition, 1), first);
-    row.insert(ShownField(edition, 2), second);
-    return row;
-}
-
-QList<QVariantMap> threeRecords(const TEditionDefinition& edition) {
-    return {record(edition, QStringLiteral("Alpha"), QStringLiteral("One")),
-            record(edition, QStringLiteral("Bravo"), QStringLiteral("Two")),
-            record(edition, QStringLiteral("Charlie"), QStringLiteral("Three"))};
-}
-
-TMainWindow& start(AppFixture& fixture) {
-    fixture.WriteDataFile(QStringLiteral("[Settings]\nSound=0\n"));
-    TMainWindow& window = fixture.Start();
-    window.State().SoundFlag = false;
-    window.StatusBar()->Panels()[0].SetText(QString());
-    return window;
-}
-
-QString shown(const TMainWindow& window, int number = 1) {
-    return window.DBEdit(number)->Text();
-}
-
-// Each command by its button, and by its menu item for the ones that have no button.
-void command(TMainWindow& window, const QString& name) {
-    static const QHash<QString, int> buttons = {
-        {QStringLiteral("First"), 1},  {QStringLiteral("Prev"), 2},  {QStringLiteral("Next"), 3},
-        {QStringLiteral("Last"), 4},   {QStringLiteral("Reset"), 6}, {QStringLiteral("Add"), 7},
-        {QStringLiteral("Delete"), 8}, {QStringLiteral("Edit"), 9},  {QStringLiteral("Undo"), 10},
-        {QStringLiteral("Save"), 11}};
-    if (name == QLatin1String("Exit")) {
-        TriggerMenuItem(window, QStringLiteral("Exit1"));
-        return;
-    }
-    QVERIFY2(buttons.contains(name), qPrintable(name));
-    ClickSpeedButton(window, buttons.value(name));
-}
-
-// The same commands through their menu items.
-void menuCommand(TMainWindow& window, const QString& name) {
-    static const QHash<QString, QString> items = {
-        {QStringLiteral("First"), QStringLiteral("FirstRecord1")},
-        {QStringLiteral("Prev"), QStringLiteral("PreviousRecord1")},
-        {QStringLiteral("Next"), QStringLiteral("NextRecord1")},
-        {QStringLiteral("Last"), QStringLiteral("LastRecord1")},
-        {QStringLiteral("Add"), QStringLiteral("AddRecord1")},
-        {QStringLiteral("Delete"), QStringLiteral("DeleteRecord1")},
-        {QStringLiteral("Edit"), QStringLiteral("EditRecord1")},
-        {QStringLiteral("Undo"), QStringLiteral("UndoChanges1")},
-        {QStringLiteral("Save"), QStringLiteral("SaveRecord1")}};
-    QVERIFY2(items.contains(name), qPrintable(name));
-    TriggerMenuItem(window, items.value(name));
-}
-
-// Types `text` into the control showing `fieldName`, replacing what it showed.
-void typeInto(TMainWindow& window, const QString& fieldName, const QString& text) {
-    for (int number = 1; number <= 12; ++number) {
-        TDBControl* control = window.DBEdit(number);
-        if (control != nullptr && control->DataField() == fieldName) {
-            control->Widget()->setFocus();
-            QTest::keyClick(control->Widget(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(control->Widget(), Qt::Key_Delete);
-            QTest::keyClicks(control->Widget(), text);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no control shows ") + fieldName));
-}
-
-// The table as stored, read through a query of its own: the texts of one field, in set order.
-QStringList stored(const TEditionDefinition& edition, const QString& fieldName) {
-    TQuery query(QStringLiteral("CheckQuery"), Session());
-    query.SetDatabaseName(QStringLiteral("YKEW"));
-    query.SQL().Add(edition.BrowseSql);
-    query.Open();
-    QStringList values;
-    for (query.First(); !query.EOF(); query.Next())
-        values.append(query.FieldByName(fieldName).AsString());
-    return values;
-}
-
-// Removes the table's first record behind the main window's back.
-void deleteStoredFirst(const TEditionDefinition& edition) {
-    TQuery query(QStringLiteral("OtherQuery"), Session());
-    query.SetDatabaseName(QStringLiteral("YKEW"));
-    query.SetRequestLive(true);
-    query.SQL().Add(edition.BrowseSql);
-    query.Open();
-    query.Delete();
-}
-
-// Leaves the main query open on the browse set as a set that cannot be modified, as a table
-// on read-only media would give; the next opening asks for a live set again.
-void makeSetReadOnly(TMainWindow& window) {
-    TQuery& query = window.MainQuery();
-    query.SetRequestLive(false);
-    query.Close();
-    query.Open();
-    query.SetRequestLive(true);
-    QVERIFY(!query.CanModify());
-}
-
-const QString begining = QStringLiteral("Already at the begining.");
-const QString noPrevious = QStringLiteral("No previous record.");
-const QString atEnd = QStringLiteral("Already at the end.");
-const QString noNext = QStringLiteral("No next record.");
-const QString undoFirst = QStringLiteral("Undo or save the current record first.");
-const QString toDelete = QStringLiteral("To delete, first go to edit record.");
-const QString addFirst = QStringLiteral("Add or edit the current record first.");
-
-} // namespace
 
 class TestRecords : public QObject {
     Q_OBJECT
@@ -151,15 +23,12 @@ private slots:
     void navigation();
     void stateTable_data();
     void stateTable();
+    void closedSet_data() { AddEditionRows(); }
+    void closedSet();
     void refusedSave_data();
     void refusedSave();
     void exitWhileEditing_data();
     void exitWhileEditing();
-    void reselect_data();
-    void reselect();
-    void reselectNarrowsTheSet();
-    void reselectOnReadOnlyTable();
-    void failedReselectRestoresControls();
 };
 
 void TestRecords::initTestCase() {
@@ -338,6 +207,57 @@ void TestRecords::stateTable() {
     QCOMPARE(stored(*edition, ShownField(*edition, 1)).size(), storedAfter);
 }
 
+// A query left closed because its table could not be opened at start: the navigation commands,
+// Delete and Save answer from the flags and the state without touching it, Undo does nothing,
+// Add fails on the closed set, and Edit tries the table again through the re-select on what
+// the (empty) controls show.
+void TestRecords::closedSet() {
+    QFETCH(const TEditionDefinition*, edition);
+    AppFixture fixture(*edition);
+    TMainWindow& window = start(fixture);
+    TQuery& query = window.MainQuery();
+    QVERIFY(!query.Active());
+    const qsizetype errors = fixture.ShownErrors().size();
+    QVERIFY(errors > 0);
+
+    const QList<QPair<QString, QString>> refusals = {
+        {QStringLiteral("First"), begining},  {QStringLiteral("Prev"), noPrevious},
+        {QStringLiteral("Next"), noNext},     {QStringLiteral("Last"), atEnd},
+        {QStringLiteral("Delete"), toDelete}, {QStringLiteral("Save"), addFirst}};
+    for (const auto& [name, message] : refusals) {
+        command(window, name);
+        QVERIFY2(PanelText(window, 0) == message, qPrintable(name + ": " + PanelText(window, 0)));
+    }
+    command(window, QStringLiteral("Undo"));
+    QCOMPARE(PanelText(window, 0), addFirst);
+    QCOMPARE(fixture.ShownErrors().size(), errors);
+    QCOMPARE(window.MainDataSource().State(), TDataSetState::dsInactive);
+
+    command(window, QStringLiteral("Add"));
+    QCOMPARE(fixture.ShownErrors().size(), errors + 1);
+    QCOMPARE(fixture.ShownErrors().last(),
+             QStringLiteral("Cannot perform this operation on a closed dataset"));
+    QCOMPARE(window.MainDataSource().State(), TDataSetState::dsInactive);
+
+    // Still no table: the re-select fails and leaves the query closed on its statement.
+    command(window, QStringLiteral("Edit"));
+    QCOMPARE(fixture.ShownErrors().size(), errors + 2);
+    QVERIFY(!query.Active());
+    QCOMPARE(query.SQL().lines(),
+             QStringList{FormatSql(edition->ReselectSql, {QString(), QString()})});
+    QVERIFY(!query.ControlsDisabled());
+
+    // With the table back, the re-select on two empty texts finds nothing, so Edit starts a new
+    // record.
+    fixture.WriteTable(threeRecords(*edition));
+    command(window, QStringLiteral("Edit"));
+    QCOMPARE(fixture.ShownErrors().size(), errors + 2);
+    QVERIFY(query.Active());
+    QCOMPARE(query.RecordCount(), 0);
+    QCOMPARE(window.MainDataSource().State(), TDataSetState::dsInsert);
+    QCOMPARE(PanelText(window, 0), addFirst);
+}
+
 void TestRecords::refusedSave_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
     QTest::addColumn<bool>("adding");
@@ -416,178 +336,6 @@ void TestRecords::exitWhileEditing() {
     QVERIFY(!window.isVisible());
     QCOMPARE(fixture.ShownErrors(), QStringList());
     QCOMPARE(stored(*edition, ShownField(*edition, 1)), before);
-}
-
-void TestRecords::reselect_data() {
-    QTest::addColumn<const TEditionDefinition*>("edition");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    for (const TEditionDefinition* edition : AllEditions()) {
-        const QByteArray code = edition->ProductCode.toLatin1();
-        QTest::addRow("%s plain", code.constData()) << edition << "Bravo"
-                                                    << "Two";
-        QTest::addRow("%s quotes", code.constData()) << edition << "O'Hara"
-                                                     << "'Tis ''so''";
-        QTest::addRow("%s placeholders", code.constData()) << edition << "100% %s"
-                                                           << "%1 and %2";
-    }
-}
-
-// Edit Record on a set that cannot be modified narrows it to the record on screen, whatever
-// characters its texts hold, and edits that record.
-void TestRecords::reselect() {
-    QFETCH(const TEditionDefinition*, edition);
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    AppFixture fixture(*edition);
-    fixture.WriteTable({record(*edition, QStringLiteral("Alpha"), QStringLiteral("One")),
-                        record(*edition, first, second),
-                        record(*edition, QStringLiteral("Charlie"), QStringLiteral("Three"))});
-    TMainWindow& window = start(fixture);
-    command(window, QStringLiteral("Next"));
-    QCOMPARE(shown(window), first);
-    makeSetReadOnly(window);
-    command(window, QStringLiteral("Next"));
-    const QString counter = PanelText(window, 1);
-
-    command(window, QStringLiteral("Edit"));
-
-    QCOMPARE(fixture.ShownErrors(), QStringList());
-    TQuery& query = window.MainQuery();
-    QCOMPARE(query.SQL().Count(), 1);
-    QVERIFY(
-        query.SQL()[0].startsWith(edition->ReselectSql.left(edition->ReselectSql.indexOf('\''))));
-    QCOMPARE(query.RecordCount(), 1);
-    QCOMPARE(window.MainDataSource().State(), TDataSetState::dsEdit);
-    QCOMPARE(shown(window, 1), first);
-    QCOMPARE(shown(window, 2), second);
-    QCOMPARE(PanelText(window, 1), counter);
-    QVERIFY(!query.ControlsDisabled());
-
-    typeInto(window, ShownField(*edition, 2), second + QStringLiteral(" changed"));
-    command(window, QStringLiteral("Save"));
-    QCOMPARE(fixture.ShownErrors(), QStringList());
-    QVERIFY(
-        stored(*edition, ShownField(*edition, 2)).contains(second + QStringLiteral(" changed")));
-}
-
-// Several records sharing the two values all form the new set; after saving, the commands move
-// only among them until Reset Data Set; a re-select that finds nothing starts a new record.
-void TestRecords::reselectNarrowsTheSet() {
-    for (const TEditionDefinition* edition : AllEditions()) {
-        AppFixture fixture(*edition);
-        QVariantMap twinA = record(*edition, QStringLiteral("Twin"), QStringLiteral("Same"));
-        QVariantMap twinB = twinA;
-        const QString third = edition->EditionControls.at(2).dataField;
-        twinA.insert(third, QStringLiteral("first twin"));
-        twinB.insert(third, QStringLiteral("second twin"));
-        fixture.WriteTable(
-            {record(*edition, QStringLiteral("Alpha"), QStringLiteral("One")), twinA, twinB});
-        TMainWindow& window = start(fixture);
-        command(window, QStringLiteral("Last"));
-        makeSetReadOnly(window);
-        command(window, QStringLiteral("Last"));
-        QCOMPARE(window.DBEdit(3)->Text(), QStringLiteral("second twin"));
-
-        command(window, QStringLiteral("Edit"));
-        QCOMPARE(window.MainQuery().RecordCount(), 2);
-        QCOMPARE(window.DBEdit(3)->Text(), QStringLiteral("first twin"));
-        command(window, QStringLiteral("Save"));
-        command(window, QStringLiteral("Next"));
-        command(window, QStringLiteral("Next"));
-        command(window, QStringLiteral("Next"));
-        QCOMPARE(PanelText(window, 0), noNext);
-        QCOMPARE(window.DBEdit(3)->Text(), QStringLiteral("second twin"));
-        command(window, QStringLiteral("Prev"));
-        command(window, QStringLiteral("Prev"));
-        command(window, QStringLiteral("Prev"));
-        QCOMPARE(PanelText(window, 0), noPrevious);
-        QCOMPARE(shown(window), QStringLiteral("Twin"));
-
-        command(window, QStringLiteral("Reset"));
-        QCOMPARE(window.MainQuery().RecordCount(), 3);
-        QCOMPARE(shown(window), QStringLiteral("Alpha"));
-
-        // Nothing matches what the controls show any more: the set is empty and Edit starts a
-        // new record.
-        makeSetReadOnly(window);
-        deleteStoredFirst(*edition);
-        command(window, QStringLiteral("Edit"));
-        QCOMPARE(window.MainQuery().RecordCount(), 0);
-        QCOMPARE(window.MainDataSource().State(), TDataSetState::dsInsert);
-        QCOMPARE(shown(window), QString());
-        QCOMPARE(fixture.ShownErrors(), QStringList());
-    }
-}
-
-// On a table file that cannot be written every set is read-only: the re-select still narrows
-// the set, and the edit then fails with the data-access layer's error.
-void TestRecords::reselectOnReadOnlyTable() {
-    for (const TEditionDefinition* edition : AllEditions()) {
-        AppFixture fixture(*edition);
-        fixture.WriteTable(threeRecords(*edition));
-        TMainWindow& window = start(fixture);
-        const QString file = fixture.ProgramDirPath() + edition->MainTableName + ".db";
-        QVERIFY(
-            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        command(window, QStringLiteral("Reset"));
-        command(window, QStringLiteral("Next"));
-        QVERIFY(!window.MainQuery().CanModify());
-
-        command(window, QStringLiteral("Edit"));
-        QCOMPARE(fixture.ShownErrors(),
-                 QStringList{QStringLiteral("Cannot modify a read-only dataset")});
-        QCOMPARE(window.MainQuery().RecordCount(), 1);
-        QCOMPARE(shown(window), QStringLiteral("Bravo"));
-        QCOMPARE(window.MainDataSource().State(), TDataSetState::dsBrowse);
-        QVERIFY(!window.MainQuery().ControlsDisabled());
-
-        command(window, QStringLiteral("Add"));
-        QCOMPARE(fixture.ShownErrors().size(), 2);
-        QCOMPARE(fixture.ShownErrors().last(), QStringLiteral("Cannot modify a read-only dataset"));
-        QCOMPARE(window.MainQuery().RecordCount(), 1);
-        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-    }
-}
-
-// When the re-select cannot open its statement, the query stays closed on it, but the controls
-// and the data source follow the query again, so Reset Data Set brings the records back.
-void TestRecords::failedReselectRestoresControls() {
-    for (const TEditionDefinition* edition : AllEditions()) {
-        AppFixture fixture(*edition);
-        fixture.WriteTable(threeRecords(*edition));
-        TMainWindow& window = start(fixture);
-        makeSetReadOnly(window);
-        const QString file = fixture.ProgramDirPath() + edition->MainTableName + ".db";
-        const QString away = fixture.ProgramDirPath() + "away";
-        QVERIFY(QFile::rename(file, away));
-
-        command(window, QStringLiteral("Edit"));
-
-        QCOMPARE(fixture.ShownErrors().size(), 1);
-        TQuery& query = window.MainQuery();
-        QVERIFY(!query.Active());
-        QVERIFY(query.SQL()[0].contains(QStringLiteral("'Alpha'")));
-        QVERIFY(!query.ControlsDisabled());
-        QCOMPARE(window.MainDataSource().State(), TDataSetState::dsInactive);
-        QCOMPARE(shown(window), QString());
-
-        // Closed: the navigation commands answer from the flags, Save and Delete refuse.
-        command(window, QStringLiteral("Next"));
-        QCOMPARE(PanelText(window, 0), noNext);
-        command(window, QStringLiteral("Save"));
-        QCOMPARE(PanelText(window, 0), addFirst);
-
-        QVERIFY(QFile::rename(away, file));
-        command(window, QStringLiteral("Reset"));
-        QCOMPARE(fixture.ShownErrors().size(), 1);
-        QCOMPARE(window.MainDataSource().State(), TDataSetState::dsBrowse);
-        QCOMPARE(shown(window), QStringLiteral("Alpha"));
-        command(window, QStringLiteral("Next"));
-        QCOMPARE(shown(window), QStringLiteral("Bravo"));
-        command(window, QStringLiteral("Edit"));
-        QCOMPARE(window.MainDataSource().State(), TDataSetState::dsEdit);
-    }
 }
 
 QTEST_MAIN(TestRecords)

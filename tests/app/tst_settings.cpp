@@ -227,7 +227,7 @@ void TestSettings::nonTextSoundFails() {
     f.WriteDataFile(ValueListFile(*edition, filled));
     SetBrowserProbe([] { return true; });
     TMainWindow& w = f.Start(false);
-    SetBrowserProbe({});
+    UseNoBrowser();
     QCOMPARE(f.ShownErrors(), QStringList{"Invalid data type for 'Sound'"});
     QCOMPARE(f.State().SoundFlag, false);
     for (const QStringList& items : ListItems(w))

@@ -192,6 +192,10 @@ void TestStartup::splashForm() {
     QCOMPARE(splash.Client()->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(splash.Panel()->geometry(), QRect(0, 0, 441, 268));
     QCOMPARE(splash.Panel()->BevelOuter(), TPanelBevel::bvRaised);
+    // The panel covers the black form in its own default colour.
+    QVERIFY(splash.Panel()->autoFillBackground());
+    QCOMPARE(splash.Panel()->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
     QCOMPARE(splash.Image()->geometry(), QRect(3, 3, 432, 259));
     QVERIFY(!splash.Image()->pixmap().isNull());
     QCOMPARE(splash.Bevel()->Shape(), TBevelShape::bsFrame);

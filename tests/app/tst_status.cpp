@@ -11,6 +11,7 @@
 #include "VEFEdition.h"
 #include "ZITEdition.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -41,6 +42,20 @@ QLabel* panelLabel(const TMainWindow& window, int index) {
     return window.StatusBar()->Panels()[index].Label();
 }
 
+// Counts the paint events that reach one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 const QString unknown = QStringLiteral(" Unknow error occurred.");
 const QString remark = QStringLiteral("Smile, clicking here is good for nothing...!");
 
@@ -54,6 +69,7 @@ private slots:
     void showErr_data();
     void showErr();
     void sameRefusalTwice();
+    void textIsPaintedAtOnce();
     void refusalOfACommand_data();
     void refusalOfACommand();
     void statusBarClick_data();
@@ -132,6 +148,19 @@ void TestStatus::sameRefusalTwice() {
     QTest::mouseClick(window.SpeedButton(1), Qt::LeftButton);
     QCOMPARE(PanelText(window, 0), QStringLiteral("Already at the begining."));
     QCOMPARE(beeps, 2);
+}
+
+// The message is on the screen before ShowErr returns, without the event loop running, so a
+// handler that goes on working or opens a message box afterwards shows it already.
+void TestStatus::textIsPaintedAtOnce() {
+    AppFixture fixture(RUXEdition());
+    TMainWindow& window = start(fixture);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    PaintCounter counter(panelLabel(window, 0));
+    window.ShowErr(9);
+    QVERIFY(counter.paints > 0);
+    QCOMPARE(PanelText(window, 0), QStringLiteral("To delete, first go to edit record."));
 }
 
 void TestStatus::refusalOfACommand_data() {

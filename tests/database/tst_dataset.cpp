@@ -48,6 +48,7 @@ private slots:
     void editOnEmptySetInserts();
     void moveWhileEditingPostsFirst();
     void autoIncrementFilledOnInsert();
+    void engineRefusalKeepsTheRecord();
     void closedAndBrowseRefusals();
     void asString_data();
     void asString();
@@ -242,6 +243,38 @@ void TestDataSet::autoIncrementFilledOnInsert() {
     QCOMPARE(query->FieldByName("Tracks").Value(), QVariant(qlonglong(4)));
     query->Edit();
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, query->FieldByName("Tracks").SetAsString("9"));
+}
+
+void TestDataSet::engineRefusalKeepsTheRecord() {
+    DatabaseFixture db;
+    createTable(db.dir(), "rux",
+                {{"Title", "ALPHA TEXT(40) UNIQUE"}, Column::Alpha("Director", 40)},
+                {{"A", "Ann"}, {"B", "Bob"}});
+    auto query = db.query("select * from rux");
+    query->Open();
+    query->Next();
+
+    query->Insert();
+    query->FieldByName("Title").SetAsString("A");
+    query->FieldByName("Director").SetAsString("Typed");
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, query->Post());
+    QCOMPARE(query->State(), TDataSetState::dsInsert);
+    QCOMPARE(query->FieldByName("Director").AsString(), QString("Typed"));
+    QCOMPARE(query->RecordCount(), 2);
+    QCOMPARE(db.tableCount("rux"), 2);
+    // Corrected, the same record goes in where it was inserted.
+    query->FieldByName("Title").SetAsString("C");
+    query->Post();
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), QStringList({"A", "C", "B"}));
+
+    query->Edit();
+    query->FieldByName("Title").SetAsString("B");
+    QVERIFY_THROWS_EXCEPTION(EDBEngineError, query->Post());
+    QCOMPARE(query->State(), TDataSetState::dsEdit);
+    QCOMPARE(Current(*query), QString("B"));
+    query->Cancel();
+    QCOMPARE(Current(*query), QString("A"));
+    QCOMPARE(db.tableCount("rux"), 3);
 }
 
 void TestDataSet::closedAndBrowseRefusals() {

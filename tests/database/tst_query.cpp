@@ -1,5 +1,5 @@
 // The query on a table file: the statements it runs, the live rule, searches with LIKE,
-// field binding, read-only tables and missing tables.
+// field binding, read-only, missing and replaced table files.
 #include "DatabaseError.h"
 #include "DatabaseFixture.h"
 
@@ -9,6 +9,10 @@
 #include <QLocale>
 #include <QTest>
 #include <functional>
+
+// After the data set's header on purpose: the C library's EOF macro must not come back.
+#include <cstdio>
+#include <stdio.h>
 
 using namespace ykew;
 using namespace ykew::fixture;
@@ -53,6 +57,8 @@ private slots:
     void fieldBinding();
     void readOnlyTable();
     void missingTableOrDirectory();
+    void reopenSeesReplacedFile_data();
+    void reopenSeesReplacedFile();
 };
 
 void TestQuery::statements_data() {
@@ -288,6 +294,40 @@ void TestQuery::missingTableOrDirectory() {
     QVERIFY2(message.contains("rux") && message.contains("gone"), qPrintable(message));
     QVERIFY(!missingDir->Active());
     QVERIFY(!QFileInfo::exists(db.dir() + "gone"));
+}
+
+void TestQuery::reopenSeesReplacedFile_data() {
+    QTest::addColumn<bool>("renamedOver");
+    QTest::newRow("removed and made again") << false;
+    QTest::newRow("renamed over") << true;
+}
+
+void TestQuery::reopenSeesReplacedFile() {
+    QFETCH(bool, renamedOver);
+    DatabaseFixture db;
+    MakeRux(db);
+    auto query = db.query("select * from rux");
+    query->Open();
+    QCOMPARE(query->RecordCount(), 5);
+    query->Close();
+
+    const QList<QVariantList> rows{{"New One", "Nye", false, QVariant(), 1},
+                                   {"New Two", "Nye", true, QVariant(), 2}};
+    if (renamedOver) {
+        createTable(db.dir() + "new", "rux", sampleColumns(), rows);
+        QVERIFY(std::rename(QFile::encodeName(db.dir() + "new/rux.db").constData(),
+                            QFile::encodeName(db.dir() + "rux.db").constData()) == 0);
+    } else {
+        createTable(db.dir(), "rux", sampleColumns(), rows);
+    }
+
+    query->Open();
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), QStringList({"New One", "New Two"}));
+    // What is written goes into the new file too.
+    query->Insert();
+    query->FieldByName("Title").SetAsString("New Three");
+    query->Post();
+    QCOMPARE(db.tableCount("rux"), 3);
 }
 
 QTEST_GUILESS_MAIN(TestQuery)

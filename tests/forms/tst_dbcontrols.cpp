@@ -1,6 +1,7 @@
 // The data-aware controls over a real table: what they show, that they change nothing outside
 // edit or insert state, how typed text reaches the field, the size limit of string fields, the
-// grayed check box, the sorted item list, and putting the focus into a field's control.
+// grayed check box, the sorted item list and text kept as typed, the memo without a limit, and
+// putting the focus into a field's control.
 #include "DatabaseError.h"
 #include "TApplication.h"
 #include "TComCtrls.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +130,8 @@ private slots:
     void loadedValuesAreNotUserEdits();
     void cancelShowsTheRecordAgain();
     void comboItemsSortedAndClearKeepsText();
+    void comboKeepsTextAsTyped();
+    void memoTakesMoreThanItsRecordSize();
     void failedPostFocusesFieldOnItsSheet();
 };
 
@@ -351,6 +355,57 @@ void TestDBControls::comboItemsSortedAndClearKeepsText() {
     QCOMPARE(f.format->Items().Count(), 0);
     QCOMPARE(f.format->Text(), QStringLiteral("DVD"));
     QVERIFY(!f.format->Modified());
+}
+
+void TestDBControls::comboKeepsTextAsTyped() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.format->Items().AddStrings(TStrings({"VHS", "DVD"}));
+    f.query->Edit();
+    f.query->FieldByName(QStringLiteral("Format")).SetAsString(QStringLiteral("dvd"));
+    f.query->Post();
+
+    // Outside edit state neither Return nor leaving turns the text into the item "DVD".
+    f.format->setFocus();
+    QTest::keyClick(f.format, Qt::Key_Return);
+    f.title->setFocus();
+    QCOMPARE(f.format->Text(), QStringLiteral("dvd"));
+
+    // Typed text is neither completed from the items nor matched to one without regard to case.
+    f.query->Edit();
+    const QList<std::pair<QString, QString>> typed = {{"v", "v"}, {"DVD", "DVD"}, {"vhs", "vhs"}};
+    for (const auto& [keys, stored] : typed) {
+        f.format->setFocus();
+        f.format->lineEdit()->selectAll();
+        QTest::keyClicks(f.format, keys);
+        QCOMPARE(f.format->Text(), stored);
+        f.title->setFocus();
+        QCOMPARE(f.value("Format"), stored);
+    }
+    // Choosing from the list still works.
+    f.format->setFocus();
+    f.format->setCurrentIndex(f.format->Items().IndexOf(QStringLiteral("VHS")));
+    f.title->setFocus();
+    QCOMPARE(f.value("Format"), QStringLiteral("VHS"));
+    f.query->Cancel();
+}
+
+void TestDBControls::memoTakesMoreThanItsRecordSize() {
+    // The table keeps 240 characters of a memo in the record and the rest beside it: the memo
+    // limits nothing and the whole text is kept.
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    QCOMPARE(f.notes->Field()->Size(), 240);
+    f.query->Edit();
+    f.notes->setFocus();
+    f.notes->selectAll();
+    const QString text = QString(300, QLatin1Char('n'));
+    QTest::keyClicks(f.notes, text);
+    QCOMPARE(f.notes->Text(), text);
+    f.query->Post();
+    f.query->Close();
+    f.query->Open();
+    QCOMPARE(f.value("Notes"), text);
 }
 
 void TestDBControls::failedPostFocusesFieldOnItsSheet() {

@@ -44,6 +44,7 @@ private slots:
     void printerThatCannotBeOpened();
     void secondBeginDocIsRefused();
     void outsideADocument();
+    void abandonedDocumentReachesNoPrinter();
     void globalPrinterIsKept();
 
 private:
@@ -284,6 +285,26 @@ void TestPrinter::outsideADocument() {
     printer.EndDoc();
     QCOMPARE(page.texts().size(), 1);
     QCOMPARE(page.texts().first().text, QStringLiteral("after"));
+}
+
+// A page dropped half-drawn must not come out of the printer: nothing of it is output.
+void TestPrinter::abandonedDocumentReachesNoPrinter() {
+    const QString path = dir_.filePath(QStringLiteral("abandoned.pdf"));
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    printer.SetOutputFile(path, 300);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("RUX Record"));
+    printer.Abort();
+    QVERIFY(!printer.Printing());
+    QVERIFY(!QFile::exists(path));
+
+    RecordingPage page(300);
+    printer.SetOutputDevice(&page);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("RUX Record"));
+    printer.Abort();
+    QVERIFY(page.texts().isEmpty());
 }
 
 void TestPrinter::globalPrinterIsKept() {

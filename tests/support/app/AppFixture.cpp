@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 
 #include "AboutDlg.h"
+#include "BrowserRegistration.h"
 #include "GOXEdition.h"
 #include "JUPEdition.h"
 #include "MainWin.h"
@@ -96,10 +97,16 @@ QList<Column> EditionColumns(const TEditionDefinition& edition) {
     return columns;
 }
 
+void UseNoBrowser() {
+    SetBrowserProbe([] { return false; });
+}
+
 QString ProcessConfigHome() {
     static QTemporaryDir home;
     static const QString path = [] {
         useConfigHome(home.path());
+        // The desktop of the machine the tests run on must not decide what they see.
+        UseNoBrowser();
         return home.path();
     }();
     return path;

@@ -45,8 +45,11 @@ void EnsureBrowseSetOpen(TMainWindow& window);
 // The columns of an edition's table, from its fields.
 QList<Column> EditionColumns(const TEditionDefinition& edition);
 
+// No web browser registered: the tests' default, whatever the machine's desktop says.
+void UseNoBrowser();
+
 // Points XDG_CONFIG_HOME at one temporary directory for the whole test process (the database
-// session reads its configuration from there) and returns it.
+// session reads its configuration from there), sets UseNoBrowser, and returns the directory.
 QString ProcessConfigHome();
 
 class AppFixture {
