@@ -36,6 +36,8 @@ public:
 
     // --- components, by their names ---
     TDBControl* DBEdit(int number) const; // 1 .. 12
+    // The number of a data control's component name ("DBEdit3" -> 3); 0 for any other name.
+    static int DBEditNumber(const QString& name);
     template <class T> T* DBEditAs(int number) const { return dynamic_cast<T*>(DBEdit(number)); }
     TLabel* Label(const QString& name) const;    // "Label1", ZIT's "Label6and7"
     TSpeedButton* SpeedButton(int number) const; // 1 .. 16

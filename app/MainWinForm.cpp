@@ -142,7 +142,7 @@ void TMainWindow::BuildPageControl() {
     }
 
     if (!edition_.PageControlEnterControl.isEmpty()) {
-        const int number = edition_.PageControlEnterControl.mid(6).toInt();
+        const int number = DBEditNumber(edition_.PageControlEnterControl);
         pageControl_->OnEnter = [this, number] { DBEditEnter(number); };
     }
 }
@@ -191,6 +191,11 @@ void TMainWindow::BuildDataControl(int number, const EditionControl& definition)
     control->SetDataField(definition.dataField);
     control->OnEnter = [this, number] { DBEditEnter(number); };
     dbEdits_[static_cast<size_t>(number - 1)] = control;
+}
+
+int TMainWindow::DBEditNumber(const QString& name) {
+    static const QString prefix = QStringLiteral("DBEdit");
+    return name.startsWith(prefix) ? name.mid(prefix.size()).toInt() : 0;
 }
 
 TDBControl* TMainWindow::DBEdit(int number) const {

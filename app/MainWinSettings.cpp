@@ -15,11 +15,6 @@ namespace {
 const QString SettingsSection = QStringLiteral("Settings");
 const QString SoundName = QStringLiteral("Sound");
 
-// "DBEdit3" -> 3.
-int ControlNumber(const QString& controlName) {
-    return controlName.mid(QStringLiteral("DBEdit").size()).toInt();
-}
-
 } // namespace
 
 void TMainWindow::LoadSettings() {
@@ -45,7 +40,7 @@ void TMainWindow::LoadValueLists(bool ClearFirst) {
         entries.append(names);
     }
     for (qsizetype i = 0; i < edition_.ValueLists.size(); ++i) {
-        auto* box = DBEditAs<TDBComboBox>(ControlNumber(edition_.ValueLists.at(i).comboBox));
+        auto* box = DBEditAs<TDBComboBox>(DBEditNumber(edition_.ValueLists.at(i).comboBox));
         if (box == nullptr)
             continue;
         if (ClearFirst)

@@ -28,7 +28,8 @@ struct StartupOptions {
 };
 
 // The entry of each of the five programs; makes the Qt application when there is none yet.
-// Always ends with exit code 0.
+// Ends with exit code 0, also after failures reported during start-up; 1 only when a form
+// could not be constructed at all.
 int ProgramMain(const TEditionDefinition& edition, int argc, char** argv);
 
 // The program's window icon and resources; done before the splash shows.
@@ -58,21 +59,26 @@ int RunProgram(const TEditionDefinition& edition, const StartupOptions& options 
     Application.SetHelpFile(QStringLiteral("yKEW.hlp"));
     trace("Title");
 
-    Application.CreateFormAs<MainForm>(State.MainWindow, edition, State);
-    trace("MainWindow");
-    Application.CreateForm(State.AboutDialog, edition, State);
-    trace("AboutDialog");
-    Application.CreateForm(State.QueryDialog, edition, State);
-    trace("QueryDialog");
+    // A failure inside a creation handler is reported by the form's construction and start-up
+    // goes on; one that escapes a form's construction itself is reported here as a last resort,
+    // and the program ends.
+    const bool ranToTheEnd = Application.HandleEvent([&] {
+        Application.CreateFormAs<MainForm>(State.MainWindow, edition, State);
+        trace("MainWindow");
+        Application.CreateForm(State.AboutDialog, edition, State);
+        trace("AboutDialog");
+        Application.CreateForm(State.QueryDialog, edition, State);
+        trace("QueryDialog");
 
-    QThread::msleep(static_cast<unsigned long>(qMax(0, options.SplashPauseMs)));
-    trace("Pause");
-    WaitDialog.reset();
-    trace("WaitDialogFreed");
+        QThread::msleep(static_cast<unsigned long>(qMax(0, options.SplashPauseMs)));
+        trace("Pause");
+        WaitDialog.reset();
+        trace("WaitDialogFreed");
 
-    Application.Run();
-    trace("Run");
-    return 0;
+        Application.Run();
+        trace("Run");
+    });
+    return ranToTheEnd ? 0 : 1;
 }
 
 } // namespace ykew

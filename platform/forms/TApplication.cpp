@@ -1,7 +1,7 @@
 // The application object and the event dispatcher.
 #include "TApplication.h"
 
-#include "DatabaseError.h"
+#include "Exception.h"
 #include "HelpEngine.h"
 #include "TForm.h"
 
@@ -74,7 +74,7 @@ bool TApplication::HandleEvent(const std::function<void()>& handler) {
     try {
         handler();
         return true;
-    } catch (const EDatabaseError& error) {
+    } catch (const Exception& error) {
         ShowException(error.Message());
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));

@@ -1,6 +1,8 @@
 // The printer: one document at a time on the desktop's default printer, drawn in device units.
 #pragma once
 
+#include "Exception.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,14 +15,9 @@ class QPrinter;
 namespace ykew {
 
 // A failure of the printing layer; the application object shows Message() to the user.
-class EPrinter : public std::runtime_error {
+class EPrinter : public Exception {
 public:
-    explicit EPrinter(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& Message() const { return message_; }
-
-private:
-    QString message_;
+    using Exception::Exception;
 };
 
 class TPrinter {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
 
 using namespace ykew;
 
@@ -85,6 +86,16 @@ public:
     }
 };
 
+// A main window that cannot even be constructed, as when its form cannot be built.
+class TUnbuildableMainWindow : public TMainWindow {
+public:
+    TUnbuildableMainWindow(TApplication& application, const TEditionDefinition& edition,
+                           MainWinState& state)
+        : TMainWindow(application, edition, state) {
+        throw std::runtime_error("The main window's form cannot be read");
+    }
+};
+
 struct Snapshot {
     QString step;
     bool splashVisible = false;
@@ -124,6 +135,7 @@ private slots:
     void splashForm();
     void failingCreationHandlerIsReportedAndStartupGoesOn();
     void programMainPausesBehindSplashAndEndsWithZero();
+    void unbuildableFormIsReportedAndEndsTheProgram();
 
 private:
     QTemporaryDir config_;
@@ -264,6 +276,25 @@ void TestStartup::programMainPausesBehindSplashAndEndsWithZero() {
     QVERIFY(!watcher.splashAliveAtMainShow);
     QVERIFY2(watcher.mainShownAfterMs >= 3000,
              qPrintable(QString::number(watcher.mainShownAfterMs)));
+}
+
+void TestStartup::unbuildableFormIsReportedAndEndsTheProgram() {
+    QStringList steps;
+    QStringList shown;
+    StartupOptions options;
+    options.SplashPauseMs = 5;
+    options.Trace = [&](const QString& step) { steps.append(step); };
+    options.MessageShower = [&](const QString& caption, const QString& text) {
+        shown.append(caption + QStringLiteral(": ") + text);
+    };
+
+    QCOMPARE(RunProgram<TUnbuildableMainWindow>(RUXEdition(), options), 1);
+
+    QCOMPARE(shown, QStringList{QStringLiteral("yRUX 1.3: The main window's form cannot be read")});
+    // Nothing after the failed construction runs: no dialogs, no pause, no message loop.
+    QCOMPARE(steps, (QStringList{QStringLiteral("WaitDialog"), QStringLiteral("Initialize"),
+                                 QStringLiteral("Title")}));
+    QVERIFY(liveSplash() == nullptr);
 }
 
 QTEST_MAIN(TestStartup)
