@@ -88,8 +88,8 @@ TEditionDefinition makeDefinition() {
         .QueryFieldLabelWidth = 0,
         .AboutIcon = AboutWindowIcon::Large,
 
-        .IconLarge = ":/ykew/icons/gox-32.png",
-        .IconSmall = ":/ykew/icons/gox-16.png",
+        .IconLarge = ":/ykew/icons/ykew-32.png",
+        .IconSmall = ":/ykew/icons/ykew-16.png",
 
         .Version = familyVersion("Marrowick ", "1.3", "1.3.0.0", "yGOX"),
     };

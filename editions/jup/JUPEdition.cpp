@@ -84,8 +84,8 @@ TEditionDefinition makeDefinition() {
         .QueryFieldLabelWidth = 0,
         .AboutIcon = AboutWindowIcon::Large,
 
-        .IconLarge = ":/ykew/icons/jup-32.png",
-        .IconSmall = ":/ykew/icons/jup-16.png",
+        .IconLarge = ":/ykew/icons/ykew-32.png",
+        .IconSmall = ":/ykew/icons/ykew-16.png",
 
         // This program's version resource was last stamped at 1.2.
         .Version = familyVersion("Orbelline ", "1.2", "1.2.0.0", "QopJUP"),

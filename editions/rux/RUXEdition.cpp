@@ -89,8 +89,8 @@ TEditionDefinition makeDefinition() {
         .QueryFieldLabelWidth = 0,
         .AboutIcon = AboutWindowIcon::Large,
 
-        .IconLarge = ":/ykew/icons/rux-32.png",
-        .IconSmall = ":/ykew/icons/rux-16.png",
+        .IconLarge = ":/ykew/icons/ykew-32.png",
+        .IconSmall = ":/ykew/icons/ykew-16.png",
 
         .Version = familyVersion("Halvorine ", "1.3", "1.3.0.0", "yRUX"),
     };

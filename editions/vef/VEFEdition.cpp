@@ -87,8 +87,8 @@ TEditionDefinition makeDefinition() {
         .QueryFieldLabelWidth = 0,
         .AboutIcon = AboutWindowIcon::Small,
 
-        .IconLarge = ":/ykew/icons/vef-32.png",
-        .IconSmall = ":/ykew/icons/vef-16.png",
+        .IconLarge = ":/ykew/icons/ykew-32.png",
+        .IconSmall = ":/ykew/icons/ykew-16.png",
 
         .Version = familyVersion("Tessamund ", "1.3", "1.3.0.0", "yVEF"),
     };

@@ -95,8 +95,8 @@ TEditionDefinition makeDefinition() {
         .QueryFieldLabelWidth = 133,
         .AboutIcon = AboutWindowIcon::Both,
 
-        .IconLarge = ":/ykew/icons/zit-32.png",
-        .IconSmall = ":/ykew/icons/zit-16.png",
+        .IconLarge = ":/ykew/icons/ykew-32.png",
+        .IconSmall = ":/ykew/icons/ykew-16.png",
 
         .Version = familyVersion("Quistadel ", "1.3", "1.3.0.0", "yZIT"),
     };

@@ -1,5 +1,5 @@
-// The program icons of the five editions (film reel, note, disk, card, book) and the query
-// dialog's magnifier. Each icon is drawn in a 32-unit square and scaled to its size.
+// The family's program icon (a catalogue drawer marked "K"), the five editions' emblems (film
+// reel, note, disk, card, book) and the query dialog's magnifier, each in a 32-unit square.
 #include "ArtPalette.h"
 
 #include <QPainterPath>
@@ -120,9 +120,41 @@ void Book(QPainter& p) {
 
 } // namespace
 
-void DrawProgramIcon(QPainter& painter, const QString& edition) {
+void DrawProgramIcon(QPainter& p) {
     // Smoothing helps the large image; at 16 pixels its blends reduce to stray colours.
-    painter.setRenderHint(QPainter::Antialiasing, painter.worldTransform().m11() >= 1.0);
+    p.setRenderHint(QPainter::Antialiasing, p.worldTransform().m11() >= 1.0);
+    // Index cards standing up out of the drawer.
+    p.setPen(QPen(Black, 1.5));
+    p.setBrush(Silver);
+    p.drawRect(QRectF(10, 2, 18, 12));
+    p.setBrush(White);
+    p.drawRect(QRectF(4, 5, 18, 10));
+    p.setPen(QPen(Red, 1.5));
+    p.drawLine(QPointF(7, 8.5), QPointF(19, 8.5));
+    // The drawer front.
+    p.setPen(QPen(Black, 1.5));
+    p.setBrush(Navy);
+    p.drawRect(QRectF(1.5, 12, 29, 18.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Yellow);
+    p.drawRect(QRectF(6, 15, 4, 13));
+    QPainterPath arms;
+    arms.moveTo(10, 20);
+    arms.lineTo(17, 15);
+    arms.lineTo(22, 15);
+    arms.lineTo(13, 21.5);
+    arms.lineTo(22, 28);
+    arms.lineTo(17, 28);
+    arms.lineTo(10, 23);
+    arms.closeSubpath();
+    p.drawPath(arms);
+    // The drawer pull.
+    p.setBrush(Silver);
+    p.drawRect(QRectF(24, 20, 4, 3));
+}
+
+void DrawEditionEmblem(QPainter& painter, const QString& edition) {
+    painter.setRenderHint(QPainter::Antialiasing);
     if (edition == QLatin1String("rux"))
         FilmReel(painter);
     else if (edition == QLatin1String("vef"))

@@ -42,8 +42,10 @@ QImage Reduce(const QImage& drawn, const QVector<QRgb>& palette);
 // A fresh fully transparent ARGB canvas.
 QImage Canvas(int width, int height);
 
-// Program icon of an edition ("rux", ...) at 32 or 16 pixels, drawn in a 32-unit square.
-void DrawProgramIcon(QPainter& painter, const QString& edition);
+// The program icon shared by every edition, at 32 or 16 pixels, drawn in a 32-unit square.
+void DrawProgramIcon(QPainter& painter);
+// The emblem of an edition ("rux", ...) for the start-up picture, drawn in a 32-unit square.
+void DrawEditionEmblem(QPainter& painter, const QString& edition);
 // The query dialog's icon, 16 x 16.
 void DrawQueryIcon(QPainter& painter);
 // The names of the tool-bar glyphs, in button order.

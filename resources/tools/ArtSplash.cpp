@@ -58,7 +58,7 @@ void DrawSplash(QPainter& p) {
     for (int i = 0; i < editions.size(); ++i) {
         p.save();
         p.translate(60 + i * 72, 216);
-        DrawProgramIcon(p, editions[i]);
+        DrawEditionEmblem(p, editions[i]);
         p.restore();
     }
 }

@@ -115,14 +115,10 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     const QVector<QRgb> icons = TransparentPalette();
-    const QStringList editions{"rux", "vef", "jup", "zit", "gox"};
-    for (const QString& edition : editions) {
-        for (const int size : {32, 16}) {
-            const QImage drawn = Draw(
-                size, size, [&](QPainter& p) { DrawProgramIcon(p, edition); }, size / 32.0);
-            ok &= Save(drawn, icons,
-                       root.filePath(QStringLiteral("icons/%1-%2.png").arg(edition).arg(size)));
-        }
+    for (const int size : {32, 16}) {
+        ok &= Save(Draw(
+                       size, size, [](QPainter& p) { DrawProgramIcon(p); }, size / 32.0),
+                   icons, root.filePath(QStringLiteral("icons/ykew-%1.png").arg(size)));
     }
     ok &= Save(Draw(16, 16, DrawQueryIcon), icons,
                root.filePath(QStringLiteral("icons/query-16.png")));

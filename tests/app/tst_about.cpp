@@ -19,6 +19,7 @@
 #include "ZITEdition.h"
 
 #include <QAction>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -134,9 +135,20 @@ void TestAbout::formAndCaptions() {
     for (const QWidget* child : d.findChildren<QWidget*>())
         QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
 
+    // The family's program icon, whatever the edition: in the form and as its window icon.
+    const auto familyIcon = [](int size) {
+        return QImage(QStringLiteral(":/ykew/icons/ykew-%1.png").arg(size))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    QVERIFY(!familyIcon(32).isNull());
+    QCOMPARE(d.AboutIco()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             familyIcon(32));
     QList<int> sizes;
-    for (const QSize& size : d.windowIcon().availableSizes())
+    for (const QSize& size : d.windowIcon().availableSizes()) {
         sizes << size.width();
+        QCOMPARE(d.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 familyIcon(size.width()));
+    }
     std::sort(sizes.begin(), sizes.end());
     QCOMPARE(sizes, iconSizes);
     QCOMPARE(f.ShownErrors(), QStringList());

@@ -20,6 +20,8 @@
 #include "ZITEdition.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QScreen>
 
 using namespace ykew;
@@ -99,7 +101,15 @@ void TestMainForm::formProperties() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!window->windowIcon().isNull());
+    // The family's program icon in both its sizes, the same in every edition.
+    const QIcon icon = window->windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    for (const int size : {32, 16}) {
+        const QImage family(QStringLiteral(":/ykew/icons/ykew-%1.png").arg(size));
+        QVERIFY(!family.isNull());
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 family.convertToFormat(QImage::Format_ARGB32));
+    }
     QCOMPARE(window->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window->font().pixelSize(), 11);
 }

@@ -7,7 +7,9 @@
 #include "VEFEdition.h"
 #include "ZITEdition.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -96,8 +98,9 @@ private slots:
         QCOMPARE(e.DataFile, e.ProductShortName.toLower() + QStringLiteral(".dat"));
         QCOMPARE(e.ApplicationTitle, e.ProductShortName + QStringLiteral(" 1.3"));
         QCOMPARE(e.ProductTitle, e.Version.fileDescription + QStringLiteral("1.3"));
-        QCOMPARE(e.IconLarge, QStringLiteral(":/ykew/icons/%1-32.png").arg(lower));
-        QCOMPARE(e.IconSmall, QStringLiteral(":/ykew/icons/%1-16.png").arg(lower));
+        // One program icon for the whole family.
+        QCOMPARE(e.IconLarge, QStringLiteral(":/ykew/icons/ykew-32.png"));
+        QCOMPARE(e.IconSmall, QStringLiteral(":/ykew/icons/ykew-16.png"));
         QCOMPARE(e.SettingsKey.toLower(), QStringLiteral("software\\quenderoff\\ykew"));
         QCOMPARE(e.MenuItems.internetOrder.count(e.MenuItems.newsletter.name), 1);
         QVERIFY(e.MenuItems.about.caption.contains(e.ProductShortName));
@@ -332,12 +335,9 @@ private slots:
     void iconsAreSixteenColourPictures_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("size");
-        for (const QString code : {"rux", "vef", "jup", "zit", "gox"}) {
-            QTest::newRow(qPrintable(code + "-32"))
-                << QStringLiteral("resources/icons/%1-32.png").arg(code) << 32;
-            QTest::newRow(qPrintable(code + "-16"))
-                << QStringLiteral("resources/icons/%1-16.png").arg(code) << 16;
-        }
+        QTest::newRow("ykew-32") << QStringLiteral("resources/icons/ykew-32.png") << 32;
+        QTest::newRow("ykew-16") << QStringLiteral("resources/icons/ykew-16.png") << 16;
+        QTest::newRow("query-16") << QStringLiteral("resources/icons/query-16.png") << 16;
         QTest::newRow("splash") << QStringLiteral("resources/splash/splash.png") << 0;
     }
     void iconsAreSixteenColourPictures() {
@@ -350,6 +350,33 @@ private slots:
         QVERIFY(png.paletteEntries > 0 && png.paletteEntries <= 16);
         QCOMPARE(png.width, size ? size : 432);
         QCOMPARE(png.height, size ? size : 259);
+    }
+
+    // The icons an edition names are built into the programs, and no edition-only program icon
+    // is left behind beside the family's.
+    void iconsAreBuiltIn() {
+        const QString qrcPath = SourceFile(QStringLiteral("resources/art.qrc"));
+        QVERIFY2(!qrcPath.isEmpty(), "art.qrc not found");
+        QFile qrc(qrcPath);
+        QVERIFY(qrc.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString listed = QString::fromUtf8(qrc.readAll());
+        const QDir resources = QFileInfo(qrcPath).absoluteDir();
+        for (const TEditionDefinition* e :
+             {&RUXEdition(), &VEFEdition(), &JUPEdition(), &ZITEdition(), &GOXEdition()}) {
+            for (const QString& icon : {e->IconLarge, e->IconSmall}) {
+                QVERIFY2(icon.startsWith(QLatin1String(":/ykew/")), qPrintable(icon));
+                const QString file = icon.mid(7);
+                QVERIFY2(listed.contains(QStringLiteral("<file>%1</file>").arg(file)),
+                         qPrintable(file + " not in art.qrc"));
+                QVERIFY2(resources.exists(file), qPrintable(file + " not found"));
+            }
+            const QString own = e->ProductCode.toLower();
+            for (const QString size : {"32", "16"}) {
+                const QString file = QStringLiteral("icons/%1-%2.png").arg(own, size);
+                QVERIFY2(!listed.contains(file), qPrintable(file));
+                QVERIFY2(!resources.exists(file), qPrintable(file));
+            }
+        }
     }
 };
 
