@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <exception>
@@ -24,6 +25,12 @@ TApplication* Application() {
 TApplication::TApplication() {
     Q_ASSERT_X(QApplication::instance() != nullptr, "TApplication", "needs a QApplication");
     currentApplication = this;
+    // The forms ask for the face they were drawn with. Where the system lacks it, a condensed face
+    // stands in, narrow enough that captions and labels fit the places the forms give them.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans")});
 }
 
 TApplication::~TApplication() {
@@ -84,13 +91,34 @@ bool TApplication::HandleEvent(const std::function<void()>& handler) {
     return false;
 }
 
+namespace {
+// A message box wraps its text only at blanks, so a long run without one (a statement the engine
+// refused, a path) would widen the box past the screen; such runs are broken for the box alone.
+QString BrokenForDisplay(const QString& message) {
+    constexpr int longestRun = 80;
+    QString text;
+    int run = 0;
+    for (const QChar character : message) {
+        if (character.isSpace()) {
+            run = 0;
+        } else if (++run > longestRun) {
+            text += QLatin1Char('\n');
+            run = 1;
+        }
+        text += character;
+    }
+    return text;
+}
+} // namespace
+
 void TApplication::ShowException(const QString& message) {
     shownErrors_.append(message);
     if (shower_) {
         shower_(title_, message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title_, BrokenForDisplay(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     // The splash stays on top while the forms are made; a failure then must still be seen.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();

@@ -74,6 +74,8 @@ TDBComboBox::TDBComboBox(const QString& name, QWidget* parent)
     asTyped->setCaseSensitivity(Qt::CaseSensitive);
     setCompleter(asTyped);
     lineEdit()->setObjectName(name + QStringLiteral("Edit"));
+    // Turning the wheel over the box must not make it the field last entered.
+    setFocusPolicy(Qt::StrongFocus);
     SetEditable(false);
     connect(this, &QComboBox::editTextChanged, this, [this] { ContentChanged(); });
 }
@@ -160,11 +162,13 @@ void TDBComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
+// The wheel changes only the box that has the focus, and only in edit or insert state: a wheel
+// turned over the window on its way elsewhere changes no value.
 void TDBComboBox::wheelEvent(QWheelEvent* event) {
-    if (editable_)
+    if (editable_ && hasFocus())
         QComboBox::wheelEvent(event);
     else
-        event->accept();
+        event->ignore();
 }
 
 } // namespace ykew

@@ -22,11 +22,14 @@ void returnFocusFromMenu() {
 } // namespace
 
 TMenuItem::TMenuItem(const QString& name, const QString& caption, QObject* parent)
-    : QObject(parent), action_(new QAction(caption, this)) {
+    : QObject(parent), action_(new QAction(this)) {
     setObjectName(name);
     action_->setObjectName(name);
+    // A separator is a plain line: some styles draw a separator's text as a section heading.
     if (caption == QLatin1String("-"))
         action_->setSeparator(true);
+    else
+        action_->setText(caption);
     connect(action_, &QAction::triggered, this, [this] {
         returnFocusFromMenu();
         Click();

@@ -36,9 +36,10 @@ QString menuDump(const TMainMenu& menu) {
         lines.append(top->Name() + QLatin1Char(' ') + top->Caption());
         for (int j = 0; j < top->Count(); ++j) {
             TMenuItem* item = top->Items(j);
+            // A separator shows as a plain line: no text of its own for the style to draw.
             lines.append(
                 item->IsSeparator()
-                    ? QStringLiteral("  -")
+                    ? QStringLiteral("  -") + item->Action()->text()
                     : QStringLiteral("  %1 %2%3")
                           .arg(item->Name(), item->Caption(),
                                item->Enabled() ? QString() : QStringLiteral(" [disabled]")));

@@ -49,6 +49,9 @@ private slots:
         QCOMPARE(dialog.QueryLabel()->Caption(),
                  QStringLiteral("Please type the search pattern. Attention this is a case "
                                 "sensitive search."));
+        // The whole instruction fits the label's two lines in the face that stands in for the
+        // form's own.
+        QVERIFY(dialog.QueryLabel()->heightForWidth(238) <= 26);
         QCOMPARE(dialog.SearchOnLabel()->Caption(), QStringLiteral("Searching on :"));
         QCOMPARE(dialog.PatternLabel()->Caption(), QStringLiteral("For pattern :"));
         QCOMPARE(dialog.CancelBut()->Caption(), QStringLiteral("&Cancel"));

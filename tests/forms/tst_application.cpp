@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -55,6 +57,7 @@ private slots:
     void handleEventReportsFailures();
     void unknownFailureIsReported();
     void realMessageBoxIsCaptionedWithTitle();
+    void longUnbrokenTextStaysOnTheScreen();
     void createFormSetsReferenceBeforeHandler();
     void failingCreationHandlerIsReportedAndFormLives();
     void failingConstructorClearsReference();
@@ -137,6 +140,32 @@ void TestApplication::realMessageBoxIsCaptionedWithTitle() {
     application.HandleEvent([] { throw EDatabaseError(QStringLiteral("Field 'Fax' not found")); });
     QCOMPARE(caption, QStringLiteral("yZIT 1.3"));
     QCOMPARE(text, QStringLiteral("Field 'Fax' not found"));
+}
+
+void TestApplication::longUnbrokenTextStaysOnTheScreen() {
+    TApplication application;
+    const QString refused =
+        QStringLiteral("unrecognized token: \"'%") + QString(230, QLatin1Char('a')) + "\"";
+    QString text;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget);
+                box != nullptr && box->isVisible()) {
+                text = box->text();
+                width = box->width();
+                box->accept();
+            }
+        }
+    });
+    application.HandleEvent([&] { throw EDatabaseError(refused); });
+
+    // Broken into lines for the box, nothing lost, and the whole text is what was reported.
+    for (const QString& run : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+        QVERIFY(run.size() <= 80);
+    QCOMPARE(QString(text).remove(QLatin1Char('\n')), refused);
+    QVERIFY(width < QGuiApplication::primaryScreen()->availableGeometry().width());
+    QCOMPARE(application.ShownErrors(), QStringList{refused});
 }
 
 void TestApplication::createFormSetsReferenceBeforeHandler() {

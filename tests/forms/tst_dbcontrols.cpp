@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 using namespace ykew;
@@ -131,6 +132,7 @@ private slots:
     void cancelShowsTheRecordAgain();
     void comboItemsSortedAndClearKeepsText();
     void comboKeepsTextAsTyped();
+    void wheelChangesOnlyTheFocusedBox();
     void memoTakesMoreThanItsRecordSize();
     void failedPostFocusesFieldOnItsSheet();
 };
@@ -387,6 +389,31 @@ void TestDBControls::comboKeepsTextAsTyped() {
     f.format->setCurrentIndex(f.format->Items().IndexOf(QStringLiteral("VHS")));
     f.title->setFocus();
     QCOMPARE(f.value("Format"), QStringLiteral("VHS"));
+    f.query->Cancel();
+}
+
+void TestDBControls::wheelChangesOnlyTheFocusedBox() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.format->Items().AddStrings(TStrings({"DVD", "VHS"}));
+    f.query->Edit();
+    f.title->setFocus();
+    const auto turnWheel = [&f] {
+        const QPointF inside(5, 5);
+        QWheelEvent wheel(inside, f.format->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.format, &wheel);
+    };
+
+    // Over a box without the focus the wheel changes nothing and does not enter the box.
+    turnWheel();
+    QCOMPARE(f.format->Text(), QStringLiteral("DVD"));
+    QVERIFY(f.title->hasFocus());
+
+    // The box that has the focus takes the wheel in edit state.
+    f.format->setFocus();
+    turnWheel();
+    QCOMPARE(f.format->Text(), QStringLiteral("VHS"));
     f.query->Cancel();
 }
 
