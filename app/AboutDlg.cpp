@@ -45,10 +45,10 @@ TAboutDialog::TAboutDialog(TApplication& application, const TEditionDefinition& 
     labProd2_->move(90, 48);
     labProd2_->SetCaption(QString());
 
-    bevel1_ = new TBevel(QStringLiteral("Bevel1"), TBevelShape::bsBottomLine, Client());
-    bevel1_->setGeometry(90, 98, 319, 2);
-    bevel2_ = new TBevel(QStringLiteral("Bevel2"), TBevelShape::bsBottomLine, Client());
-    bevel2_->setGeometry(90, 204, 319, 2);
+    auto* bevel1 = new TBevel(QStringLiteral("Bevel1"), TBevelShape::bsBottomLine, Client());
+    bevel1->setGeometry(90, 98, 319, 2);
+    auto* bevel2 = new TBevel(QStringLiteral("Bevel2"), TBevelShape::bsBottomLine, Client());
+    bevel2->setGeometry(90, 204, 319, 2);
 
     closeBut_ = new TSpeedButton(QStringLiteral("CloseBut"), Client());
     closeBut_->setGeometry(170, 286, 99, 25);

@@ -7,7 +7,6 @@
 
 namespace ykew {
 
-class TBevel;
 class TImage;
 class TLabel;
 class TSpeedButton;
@@ -31,8 +30,6 @@ private:
     TImage* aboutIco_;
     TLabel* labProd1_;
     TLabel* labProd2_;
-    TBevel* bevel1_;
-    TBevel* bevel2_;
     TSpeedButton* closeBut_;
 };
 

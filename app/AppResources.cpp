@@ -20,4 +20,11 @@ void InitAppResources() {
     }
 }
 
+QIcon ProgramIcon(const TEditionDefinition& edition) {
+    InitAppResources();
+    QIcon icon(edition.IconLarge);
+    icon.addFile(edition.IconSmall);
+    return icon;
+}
+
 } // namespace ykew

@@ -12,7 +12,6 @@
 
 namespace ykew {
 
-class TBevel;
 class TDataSource;
 class TDBControl;
 class TLabel;
@@ -99,6 +98,8 @@ public:
     void LoadValueLists(bool ClearFirst);
 
 private:
+    static constexpr int ToolBarHeight = 33;
+
     void BuildToolBar();
     void BuildPageControl();
     void BuildDataControl(int number, const EditionControl& control);
@@ -114,8 +115,6 @@ private:
     TStatusBar* statusBar_ = nullptr;
     TPageControl* pageControl_ = nullptr;
     TPanel* panel1_ = nullptr;
-    TBevel* bevel1_ = nullptr;
-    TBevel* bevel2_ = nullptr;
     TMainMenu* mainMenu_ = nullptr;
     std::array<TSpeedButton*, 16> speedButtons_{};
     std::array<TDBControl*, 12> dbEdits_{};

@@ -15,7 +15,6 @@
 #include "TSession.h"
 #include "TStdCtrls.h"
 
-#include <QIcon>
 #include <algorithm>
 
 namespace ykew {
@@ -23,7 +22,6 @@ namespace ykew {
 namespace {
 const QString FormFontName = QStringLiteral("MS Sans Serif");
 constexpr int FormFontHeight = 11;
-constexpr int ToolBarHeight = 33;
 constexpr int StatusBarHeight = 20;
 } // namespace
 
@@ -37,9 +35,7 @@ TMainWindow::TMainWindow(TApplication& application, const TEditionDefinition& ed
     SetClientSize(edition.ClientWidth, edition.ClientHeight);
     SetCaption(edition.ProductCode);
     setFont(MakeFont(FormFontName, FormFontHeight));
-    QIcon icon(edition.IconLarge);
-    icon.addFile(edition.IconSmall);
-    setWindowIcon(icon);
+    setWindowIcon(ProgramIcon(edition));
 
     BuildQuery();
     BuildStatusBar();
@@ -223,8 +219,7 @@ TTabSheet* TMainWindow::Sheet(const QString& name) const {
 }
 
 bool TMainWindow::IsEditing() const {
-    const TDataSetState state = mainDataSource_->State();
-    return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert;
+    return IsEditState(mainDataSource_->State());
 }
 
 void TMainWindow::ExitClick() {

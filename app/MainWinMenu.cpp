@@ -42,11 +42,11 @@ using Handler = void (TMainWindow::*)();
 void TMainWindow::BuildToolBar() {
     panel1_ = new TPanel(QStringLiteral("Panel1"), Client());
     panel1_->SetBevelOuter(TPanelBevel::bvNone);
-    panel1_->setGeometry(0, 0, edition_.ClientWidth, 33);
-    bevel1_ = new TBevel(QStringLiteral("Bevel1"), TBevelShape::bsTopLine, panel1_);
-    bevel1_->setGeometry(0, 0, edition_.ClientWidth, 7);
-    bevel2_ = new TBevel(QStringLiteral("Bevel2"), TBevelShape::bsBottomLine, panel1_);
-    bevel2_->setGeometry(0, 33 - 8, edition_.ClientWidth, 8);
+    panel1_->setGeometry(0, 0, edition_.ClientWidth, ToolBarHeight);
+    auto* bevel1 = new TBevel(QStringLiteral("Bevel1"), TBevelShape::bsTopLine, panel1_);
+    bevel1->setGeometry(0, 0, edition_.ClientWidth, 7);
+    auto* bevel2 = new TBevel(QStringLiteral("Bevel2"), TBevelShape::bsBottomLine, panel1_);
+    bevel2->setGeometry(0, ToolBarHeight - 8, edition_.ClientWidth, 8);
 
     for (int i = 0; i < 16; ++i) {
         const SpeedButtonDefinition& definition = speedButtons[i];

@@ -4,16 +4,12 @@
 #include "AppResources.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <optional>
 
 namespace ykew {
 
 void PrepareProgram(const TEditionDefinition& edition) {
-    InitAppResources();
-    QIcon icon(edition.IconLarge);
-    icon.addFile(edition.IconSmall);
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon(edition));
     // The program's version information, where the desktop and "--version"-style queries find it.
     QCoreApplication::setApplicationName(edition.Version.productName);
     QCoreApplication::setApplicationVersion(edition.Version.fileVersion);

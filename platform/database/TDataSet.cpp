@@ -206,12 +206,8 @@ void TDataSet::BindFields() {
             ClearDefaultFields();
     }
     if (fields_.empty()) {
-        for (const ResultColumn& column : columns) {
-            std::unique_ptr<TField> field = FieldForColumn(column);
-            field->dataSet_ = this;
-            field->index_ = FieldCount();
-            fields_.push_back(std::move(field));
-        }
+        for (const ResultColumn& column : columns)
+            AddField(FieldForColumn(column));
         defaultFieldCount_ = FieldCount();
     }
     fieldColumns_.assign(fields_.size(), -1);
@@ -271,7 +267,7 @@ void TDataSet::CheckCanModify() const {
 
 void TDataSet::CheckBrowseMode() {
     CheckActive();
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
+    if (IsEditState(state_))
         Post();
 }
 

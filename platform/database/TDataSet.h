@@ -30,6 +30,11 @@ class ResultSet;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
+// A record is being edited or inserted: the state in which values can be written.
+inline bool IsEditState(TDataSetState state) {
+    return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert;
+}
+
 class TDataSet {
 public:
     virtual ~TDataSet();

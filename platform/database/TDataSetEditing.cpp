@@ -11,10 +11,6 @@ namespace ykew {
 
 namespace {
 
-bool IsEditState(TDataSetState state) {
-    return state == TDataSetState::dsEdit || state == TDataSetState::dsInsert;
-}
-
 // The value as the field keeps it: an empty text is no value, a string field holds at most
 // Size() characters.
 QVariant Normalized(const TField& field, const QVariant& value) {

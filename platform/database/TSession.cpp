@@ -2,9 +2,8 @@
 #include "TSession.h"
 
 #include "AliasConfigFile.h"
+#include "ConfigDir.h"
 #include "DatabaseError.h"
-
-#include <QDir>
 
 namespace ykew {
 
@@ -32,10 +31,7 @@ void CheckParamLine(const QString& line) {
 TSession::TSession(QString configFilePath) : configFilePath_(std::move(configFilePath)) {}
 
 QString TSession::DefaultConfigFilePath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/ykew/aliases.cfg");
+    return ConfigDir() + QStringLiteral("aliases.cfg");
 }
 
 void TSession::Load() {

@@ -56,7 +56,7 @@ void TApplication::RunCreateHandler(TForm& form) {
 }
 
 bool TApplication::HelpCommand(unsigned command, quintptr data) {
-    return ykew::HelpCommand(ResolveHelpFile(helpFile_), command, data, mainForm_);
+    return ykew::HelpCommand(helpFile_, command, data, mainForm_);
 }
 
 void TApplication::Run() {

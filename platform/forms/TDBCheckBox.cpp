@@ -1,7 +1,6 @@
 // The data-aware check box.
 #include "TDBCheckBox.h"
 
-#include "TDBEdit.h"
 #include "TField.h"
 
 #include <QFocusEvent>
@@ -47,8 +46,7 @@ void TDBCheckBox::nextCheckState() {
 
 void TDBCheckBox::focusOutEvent(QFocusEvent* event) {
     QCheckBox::focusOutEvent(event);
-    if (IsFocusMove(*event))
-        FocusLeft();
+    FocusLeft(*event);
 }
 
 } // namespace ykew

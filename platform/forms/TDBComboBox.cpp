@@ -1,7 +1,6 @@
 // The data-aware combo box.
 #include "TDBComboBox.h"
 
-#include "TDBEdit.h"
 #include "TField.h"
 
 #include <QCompleter>
@@ -140,8 +139,7 @@ void TDBComboBox::WriteField(TField& field) {
 
 void TDBComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (IsFocusMove(*event))
-        FocusLeft();
+    FocusLeft(*event);
 }
 
 void TDBComboBox::keyPressEvent(QKeyEvent* event) {

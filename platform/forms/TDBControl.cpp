@@ -7,6 +7,7 @@
 #include "TField.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace ykew {
@@ -65,10 +66,9 @@ TField* TDBControl::Field() const {
 bool TDBControl::Editing() const {
     if (dataSource_ == nullptr)
         return false;
-    const TDataSetState state = dataSource_->State();
     const TField* field = Field();
-    return (state == TDataSetState::dsEdit || state == TDataSetState::dsInsert) &&
-           field != nullptr && field->DataType() != TFieldType::ftAutoInc;
+    return IsEditState(dataSource_->State()) && field != nullptr &&
+           field->DataType() != TFieldType::ftAutoInc;
 }
 
 void TDBControl::UpdateEditable() {
@@ -100,7 +100,15 @@ void TDBControl::UpdateData() {
     modified_ = false;
 }
 
-void TDBControl::FocusLeft() {
+void TDBControl::FocusLeft(const QFocusEvent& event) {
+    switch (event.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return;
+    default:
+        break;
+    }
     // A value the field refuses (a date it cannot read) keeps the focus in the control.
     if (!DispatchEvent([this] { UpdateData(); }))
         Widget()->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+class QFocusEvent;
+
 namespace ykew {
 
 class TDataSource;
@@ -48,8 +50,9 @@ protected:
     // control loads its field are not the user's and are ignored.
     void ContentChanged();
     bool Loading() const { return loading_ > 0; }
-    // Called by the control when the focus leaves it for another widget of the window.
-    void FocusLeft();
+    // Called by the control whenever it loses the focus; acts only when the focus moves on to
+    // another widget, not when the window loses activation to a menu, a dialog or another program.
+    void FocusLeft(const QFocusEvent& event);
     // Shows the field again and drops the user's changes.
     void Reload();
 

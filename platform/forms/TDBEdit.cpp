@@ -7,17 +7,6 @@
 
 namespace ykew {
 
-bool IsFocusMove(const QFocusEvent& event) {
-    switch (event.reason()) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return false;
-    default:
-        return true;
-    }
-}
-
 TDBEdit::TDBEdit(const QString& name, QWidget* parent) : QLineEdit(parent), TDBControl(this) {
     setObjectName(name);
     setReadOnly(true);
@@ -50,8 +39,7 @@ void TDBEdit::WriteField(TField& field) {
 
 void TDBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (IsFocusMove(*event))
-        FocusLeft();
+    FocusLeft(*event);
 }
 
 TDBMemo::TDBMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent), TDBControl(this) {
@@ -85,8 +73,7 @@ void TDBMemo::WriteField(TField& field) {
 
 void TDBMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (IsFocusMove(*event))
-        FocusLeft();
+    FocusLeft(*event);
 }
 
 } // namespace ykew

@@ -46,8 +46,4 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-// Whether a focus change is a move to another widget rather than the window losing activation
-// to a menu, a dialog or another program.
-bool IsFocusMove(const QFocusEvent& event);
-
 } // namespace ykew

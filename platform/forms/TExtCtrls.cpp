@@ -1,6 +1,8 @@
 // The panel, the bevel and the picture.
 #include "TExtCtrls.h"
 
+#include "TGraphics.h"
+
 #include <QPainter>
 
 namespace ykew {
@@ -29,10 +31,7 @@ void TPanel::SetBevelOuter(TPanelBevel bevel) {
 }
 
 void TPanel::SetColor(const QColor& color) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, color);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetBackgroundColor(this, color);
 }
 
 TBevel::TBevel(const QString& name, TBevelShape shape, QWidget* parent)

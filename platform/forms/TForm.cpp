@@ -3,6 +3,7 @@
 
 #include "TApplication.h"
 #include "TButtons.h"
+#include "TGraphics.h"
 #include "TMenus.h"
 
 #include <QApplication>
@@ -90,10 +91,7 @@ void TForm::ApplyWindowFlags() {
 }
 
 void TForm::SetColor(const QColor& color) {
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, color);
-    client_->setPalette(palette);
-    client_->setAutoFillBackground(true);
+    SetBackgroundColor(client_, color);
 }
 
 void TForm::SetMenu(TMainMenu* menu) {

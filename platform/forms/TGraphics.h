@@ -24,6 +24,14 @@ inline QFont MakeFont(const QString& family, int pixelHeight, bool bold = false)
     return font;
 }
 
+// Fills a widget's background with `color`, whatever its parent shows.
+inline void SetBackgroundColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 // Sets the colour of a widget's text.
 inline void SetFontColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();

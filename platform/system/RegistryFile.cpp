@@ -1,6 +1,7 @@
 // The per-user registry file: reading, writing and the key tree it holds.
 #include "RegistryFile.h"
 
+#include "ConfigDir.h"
 #include "RegistryError.h"
 
 #include <QDir>
@@ -150,11 +151,7 @@ RegistryFile::RegistryFile(QString filePath) : filePath_(std::move(filePath)) {
 }
 
 QString RegistryFile::DefaultFilePath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // A relative XDG_CONFIG_HOME is to be ignored, as the desktop's own programs do.
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/ykew/registry.txt");
+    return ConfigDir() + QStringLiteral("registry.txt");
 }
 
 void RegistryFile::Clear() {
