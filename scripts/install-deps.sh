@@ -3,7 +3,7 @@
 # Does nothing when they are all there already. qt6-base-dev brings the offscreen and xcb platform
 # plugins (libqt6gui6) and fontconfig; the fonts come from fonts-dejavu-core and -extra (the condensed face the forms use).
 set -euo pipefail
-packages=(build-essential cmake pkg-config qt6-base-dev libqt6printsupport6 libsqlite3-dev
+packages=(build-essential cmake pkg-config qt6-base-dev libqt6printsupport6 libcups2-dev libsqlite3-dev
           libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra xdg-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 // The printer over QPrinter and QPainter, in device units of the printable area.
 #include "TPrinter.h"
 
+#include "PrinterQueue.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -78,10 +80,7 @@ int TPrinter::VerticalDpi() const {
         return outputDevice_->logicalDpiY();
     if (!outputFile_.isEmpty())
         return outputDpi_;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(defaultPrinterName());
-    if (!info.isNull())
-        return QPrinter(info, QPrinter::HighResolution).logicalDpiY();
-    return 72;
+    return queueResolution(defaultPrinterName());
 }
 
 void TPrinter::SetOutputFile(const QString& pdfPath, int dpi) {
@@ -99,8 +98,22 @@ TPrinter::DefaultPrinterLookup TPrinter::SetDefaultPrinterLookup(DefaultPrinterL
     return previous;
 }
 
+TPrinter::ResolutionLookup TPrinter::SetResolutionLookup(ResolutionLookup lookup) {
+    ResolutionLookup previous = std::move(resolutionLookup_);
+    resolutionLookup_ = std::move(lookup);
+    return previous;
+}
+
 QString TPrinter::defaultPrinterName() const {
     return lookup_ ? lookup_() : QPrinterInfo::defaultPrinterName();
+}
+
+int TPrinter::queueResolution(const QString& printerName) const {
+    if (printerName.isEmpty())
+        return DefaultQueueResolution;
+    const int dpi =
+        resolutionLookup_ ? resolutionLookup_(printerName) : QueueDefaultResolution(printerName);
+    return dpi > 0 ? dpi : DefaultQueueResolution;
 }
 
 QPaintDevice* TPrinter::openDevice(const QString& printerName) {
@@ -112,20 +125,21 @@ QPaintDevice* TPrinter::openDevice(const QString& printerName) {
         const QFileInfo dir(file.absolutePath());
         if (file.exists() ? !file.isWritable() : !(dir.isDir() && dir.isWritable()))
             return nullptr;
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = std::make_unique<QPrinter>();
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(outputFile_);
-        printer_->setResolution(outputDpi_);
+        SetUpPrinterPage(*printer_, outputDpi_);
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
         if (info.isNull())
             return nullptr;
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        // Qt's high resolution is a fixed 1200 dpi on every queue; the device units must be the
+        // printer's own dots.
+        printer_ = std::make_unique<QPrinter>(info);
         if (!printer_->isValid())
             return nullptr;
+        SetUpPrinterPage(*printer_, queueResolution(printerName));
     }
-    // Device coordinates start at the top left corner of the printable area.
-    printer_->setFullPage(false);
     return printer_.get();
 }
 

@@ -1,4 +1,5 @@
-// The printer: one document at a time on the desktop's default printer, drawn in device units.
+// The printer: one document at a time on the desktop's default printer, drawn in device units
+// at the printer queue's own resolution.
 #pragma once
 
 #include "Exception.h"
@@ -56,6 +57,9 @@ public:
 
     // Returns the name of the desktop's default printer, empty when there is none.
     using DefaultPrinterLookup = std::function<QString()>;
+    // Returns the default resolution in dots per inch of the named printer queue, 0 when the
+    // queue names none.
+    using ResolutionLookup = std::function<int(const QString& printerName)>;
 
     TPrinter();
     ~TPrinter();
@@ -75,7 +79,8 @@ public:
     bool Printing() const { return device_ != nullptr; }
     TCanvas& Canvas() { return canvas_; }
 
-    // Vertical resolution of the document in progress, or of the output the next one goes to.
+    // Vertical resolution of the document in progress, or of the output the next one goes to:
+    // on a printer, the resolution its queue gives by default, else 300 dots per inch.
     int VerticalDpi() const;
 
     // Where documents go instead of the default printer, for tests and print-to-file:
@@ -86,6 +91,8 @@ public:
     // Replaces the lookup of the default printer (an empty function restores CUPS's). It is
     // consulted at every BeginDoc, whatever the output.
     DefaultPrinterLookup SetDefaultPrinterLookup(DefaultPrinterLookup lookup);
+    // Replaces the lookup of a queue's resolution (an empty function restores CUPS's).
+    ResolutionLookup SetResolutionLookup(ResolutionLookup lookup);
 
 private:
     // One TextOut of the page. The page is drawn on the device only at EndDoc: a print engine
@@ -98,11 +105,13 @@ private:
     };
 
     QString defaultPrinterName() const;
+    int queueResolution(const QString& printerName) const;
     QPaintDevice* openDevice(const QString& printerName);
     void release();
 
     TCanvas canvas_;
     DefaultPrinterLookup lookup_;
+    ResolutionLookup resolutionLookup_;
     QString outputFile_;
     int outputDpi_ = 0;
     QPaintDevice* outputDevice_ = nullptr;

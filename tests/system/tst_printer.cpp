@@ -1,11 +1,14 @@
 // The printer: font height at the printer's resolution, text placed by its top left corner,
 // the canvas font kept between documents, and refusals that leave the printer ready.
+#include "PrinterQueue.h"
 #include "RecordingPage.h"
 #include "TPrinter.h"
 
 #include <QFontMetricsF>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace ykew;
 using namespace ykew::fixture;
@@ -34,6 +37,12 @@ private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
     void heightFollowsTheResolution_data();
     void heightFollowsTheResolution();
+    void queueGivesTheResolution_data();
+    void queueGivesTheResolution();
+    void ippResolutionInDotsPerInch_data();
+    void ippResolutionInDotsPerInch();
+    void pageStartsAtThePrintableArea_data();
+    void pageStartsAtThePrintableArea();
     void textStandsAtItsTopLeftCorner_data();
     void textStandsAtItsTopLeftCorner();
     void fontSizeIsKeptBetweenDocuments();
@@ -85,6 +94,93 @@ void TestPrinter::heightFollowsTheResolution() {
     QCOMPARE(printer.Canvas().Font().Height(), height);
     QCOMPARE(printer.Canvas().Font().Size(), size);
     printer.EndDoc();
+}
+
+void TestPrinter::queueGivesTheResolution_data() {
+    QTest::addColumn<int>("queueDpi"); // what the queue reports, 0 for nothing
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("height"); // of the 10-point font
+    QTest::newRow("300 dpi queue") << 300 << 300 << -42;
+    QTest::newRow("600 dpi queue") << 600 << 600 << -83;
+    QTest::newRow("150 dpi queue") << 150 << 150 << -21;
+    QTest::newRow("queue names none") << 0 << 300 << -42;
+}
+
+// On a printer queue the device units are the queue's own dots, not a resolution of Qt's.
+void TestPrinter::queueGivesTheResolution() {
+    QFETCH(int, queueDpi);
+    QFETCH(int, dpi);
+    QFETCH(int, height);
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    QStringList asked;
+    printer.SetResolutionLookup([&](const QString& name) {
+        asked << name;
+        return queueDpi;
+    });
+    printer.Canvas().Font().SetSize(10);
+    QCOMPARE(printer.VerticalDpi(), dpi);
+    QCOMPARE(printer.Canvas().Font().Height(), height);
+    QCOMPARE(asked.value(0), officePrinter());
+
+    // Print-to-file and a caller's device keep their own resolution.
+    printer.SetOutputFile(dir_.filePath(QStringLiteral("queue.pdf")), 1200);
+    QCOMPARE(printer.VerticalDpi(), 1200);
+}
+
+void TestPrinter::ippResolutionInDotsPerInch_data() {
+    QTest::addColumn<int>("units"); // 0: not a resolution
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("300 dpi") << int(IPP_RES_PER_INCH) << 300 << 300 << 300;
+    QTest::newRow("vertical counts") << int(IPP_RES_PER_INCH) << 600 << 1200 << 1200;
+    QTest::newRow("per centimetre") << int(IPP_RES_PER_CM) << 118 << 118 << 300;
+    QTest::newRow("per centimetre, 600") << int(IPP_RES_PER_CM) << 236 << 236 << 599;
+    QTest::newRow("an integer") << 0 << 300 << 300 << 0;
+}
+
+void TestPrinter::ippResolutionInDotsPerInch() {
+    QFETCH(int, units);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, dpi);
+    const std::unique_ptr<ipp_t, void (*)(ipp_t*)> ipp(ippNew(), ippDelete);
+    ipp_attribute_t* attribute =
+        units ? ippAddResolution(ipp.get(), IPP_TAG_PRINTER, "printer-resolution-default",
+                                 static_cast<ipp_res_t>(units), x, y)
+              : ippAddInteger(ipp.get(), IPP_TAG_PRINTER, IPP_TAG_INTEGER,
+                              "printer-resolution-default", x);
+    QCOMPARE(VerticalDpiOf(attribute), dpi);
+    QCOMPARE(VerticalDpiOf(nullptr), 0);
+}
+
+void TestPrinter::pageStartsAtThePrintableArea_data() {
+    QTest::addColumn<QMarginsF>("unprintable"); // points the device cannot print on
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QPoint>("origin"); // of the page, in dots from the paper's corner
+    QTest::newRow("whole sheet printable") << QMarginsF() << 300 << QPoint(0, 0);
+    QTest::newRow("edges unprintable, 300 dpi")
+        << QMarginsF(18, 36, 18, 36) << 300 << QPoint(75, 150);
+    QTest::newRow("edges unprintable, 600 dpi")
+        << QMarginsF(18, 36, 18, 36) << 600 << QPoint(150, 300);
+}
+
+// Qt sets a margin of its own inside what the device can print; the page must not move by it.
+void TestPrinter::pageStartsAtThePrintableArea() {
+    QFETCH(QMarginsF, unprintable);
+    QFETCH(int, dpi);
+    QFETCH(QPoint, origin);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      unprintable + QMarginsF(10, 10, 10, 10), QPageLayout::Point,
+                                      unprintable));
+    SetUpPrinterPage(printer, dpi);
+    QCOMPARE(printer.resolution(), dpi);
+    QCOMPARE(printer.logicalDpiY(), dpi);
+    QCOMPARE(printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint(), origin);
+    QVERIFY(!printer.fullPage());
 }
 
 void TestPrinter::textStandsAtItsTopLeftCorner_data() {
