@@ -1,6 +1,8 @@
 // The shell's "open" verb over QProcess argument lists and the desktop's own openers.
 #include "ShellExecute.h"
 
+#include "TerminalPrograms.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -30,49 +32,8 @@ QString fileArgument(const QString& name) {
     return name.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + name : name;
 }
 
-// Splits a command the way a POSIX shell splits words, quotes and backslashes included, but
-// expands nothing: the text only ever becomes an argument list.
-QStringList splitCommand(const QString& text) {
-    QStringList words;
-    QString word;
-    bool inWord = false;
-    QChar quote;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quote == QLatin1Char('\'')) {
-            if (c == quote)
-                quote = QChar();
-            else
-                word += c;
-        } else if (c == QLatin1Char('\\') && i + 1 < text.size() &&
-                   (quote.isNull() || QStringLiteral("\"\\$`").contains(text.at(i + 1)))) {
-            word += text.at(++i);
-            inWord = true;
-        } else if (quote == QLatin1Char('"')) {
-            if (c == quote)
-                quote = QChar();
-            else
-                word += c;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-            inWord = true;
-        } else if (c.isSpace()) {
-            if (inWord)
-                words << word;
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words << word;
-    return words;
-}
-
 QStringList commandFromVariable(const char* name) {
-    return splitCommand(qEnvironmentVariable(name));
+    return SplitCommand(qEnvironmentVariable(name));
 }
 
 // The desktop file id of the user's preferred text/plain application, e.g.
@@ -129,7 +90,7 @@ bool hasScheme(const QString& file) {
 // One $BROWSER entry made into a command: "%s" is the address, "%%" a percent sign; an entry
 // without "%s" takes the address as its last argument.
 QStringList browserCommand(const QString& entry, const QString& address) {
-    QStringList command = splitCommand(entry);
+    QStringList command = SplitCommand(entry);
     bool placed = false;
     for (QString& argument : command) {
         QString expanded;
@@ -195,6 +156,45 @@ bool openProgramOrDocument(const QString& file, const QString& parameters,
 
 } // namespace
 
+QStringList SplitCommand(const QString& text) {
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quote == QLatin1Char('\'')) {
+            if (c == quote)
+                quote = QChar();
+            else
+                word += c;
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size() &&
+                   (quote.isNull() || QStringLiteral("\"\\$`").contains(text.at(i + 1)))) {
+            word += text.at(++i);
+            inWord = true;
+        } else if (quote == QLatin1Char('"')) {
+            if (c == quote)
+                quote = QChar();
+            else
+                word += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    return words;
+}
+
 ProcessLauncher SetProcessLauncher(ProcessLauncher launcher) {
     ProcessLauncher previous = std::move(launcherSlot());
     launcherSlot() = std::move(launcher);
@@ -204,7 +204,9 @@ ProcessLauncher SetProcessLauncher(ProcessLauncher launcher) {
 QStringList TextEditorCommand() {
     for (const char* variable : {"VISUAL", "EDITOR"}) {
         const QStringList command = commandFromVariable(variable);
-        if (!command.isEmpty())
+        // Without a terminal of ours, a terminal editor would show nothing and write its screen
+        // into our output; the desktop's own editor does the job instead.
+        if (!command.isEmpty() && (HasTerminal() || !NeedsTerminal(command)))
             return command;
     }
     const QString id = defaultTextApplication();

@@ -24,9 +24,10 @@ ProcessLauncher SetProcessLauncher(ProcessLauncher launcher);
 
 // Opens `file` with the verb `operation` (only "open" is known) and returns without waiting.
 // - "notepad.exe" (any letter case, with or without ".exe") stands for the user's text editor:
-//   $VISUAL, else $EDITOR (each split into words as a shell would, expanding nothing), else the
-//   desktop's default application for text/plain (xdg-mime + gtk-launch or gio launch), else
-//   xdg-open. `parameters`, when not empty, is the file to edit, passed as one argument.
+//   $VISUAL, else $EDITOR (each split into words as a shell would, expanding nothing; skipped
+//   when it runs in a terminal and this program has none), else the desktop's default
+//   application for text/plain (xdg-mime + gtk-launch or gio launch), else xdg-open.
+//   `parameters`, when not empty, is the file to edit, passed as one argument.
 // - An http or https address goes to $BROWSER when set (a colon-separated list of commands,
 //   "%s" standing for the address), else to xdg-open, else to QDesktopServices. Addresses of any
 //   other scheme are refused.
@@ -41,5 +42,9 @@ bool ShellExecute(QWidget* owner, const QString& operation, const QString& file,
 // The command (program first) that edits a text file on this desktop, as ShellExecute resolves
 // "notepad.exe"; empty when nothing at all is available.
 QStringList TextEditorCommand();
+
+// Splits a command the way a POSIX shell splits words, quotes and backslashes included, but
+// expands nothing: the text only ever becomes an argument list.
+QStringList SplitCommand(const QString& text);
 
 } // namespace ykew

@@ -1,9 +1,12 @@
 // The shell's "open": which program starts, with which arguments and working directory.
 #include "ShellExecute.h"
+#include "TerminalPrograms.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace ykew;
 
@@ -35,6 +38,14 @@ QString writeRecorder(const QString& dir, const QString& name, const QString& lo
                            ".tmp'\n/bin/mv '" + target + ".tmp' '" + target + "'\n");
 }
 
+// Sets $VISUAL and $EDITOR to those that are not empty.
+void setEditorVariables(const QByteArray& visual, const QByteArray& editor) {
+    if (!visual.isEmpty())
+        qputenv("VISUAL", visual);
+    if (!editor.isEmpty())
+        qputenv("EDITOR", editor);
+}
+
 } // namespace
 
 class TestShell : public QObject {
@@ -47,6 +58,13 @@ private slots:
     void notepadStartsTheUsersEditor_data();
     void notepadStartsTheUsersEditor();
     void notepadFallsBackToTheDesktopDefault();
+    void terminalEditorOnlyWithATerminal_data();
+    void terminalEditorOnlyWithATerminal();
+    void terminalEditorKnownByItsLink();
+    void terminalEditorKnownByItsDesktopEntry_data();
+    void terminalEditorKnownByItsDesktopEntry();
+    void terminalEditorWithoutDesktopEditor();
+    void stdinNotATerminalIsNoTerminal();
     void addressGoesToTheBrowser_data();
     void addressGoesToTheBrowser();
     void onlyWebAddressesAreOpened_data();
@@ -58,14 +76,20 @@ private slots:
 private:
     QTemporaryDir bin_;  // stands in for PATH
     QTemporaryDir work_; // the program's directory
+    QTemporaryDir data_; // stands in for the XDG data directories, desktop entries included
     QByteArray savedPath_;
+    QByteArray savedDataHome_;
+    QByteArray savedDataDirs_;
     QList<Launch> launches_;
     bool launcherSucceeds_ = true;
+    bool hasTerminal_ = false;
 };
 
 void TestShell::initTestCase() {
-    QVERIFY(bin_.isValid() && work_.isValid());
+    QVERIFY(bin_.isValid() && work_.isValid() && data_.isValid());
     savedPath_ = qgetenv("PATH");
+    savedDataHome_ = qgetenv("XDG_DATA_HOME");
+    savedDataDirs_ = qgetenv("XDG_DATA_DIRS");
 }
 
 void TestShell::init() {
@@ -75,8 +99,16 @@ void TestShell::init() {
     QDir(bin_.path()).removeRecursively();
     QDir().mkpath(bin_.path());
     qputenv("PATH", bin_.path().toLocal8Bit());
+    // Nor are the machine's desktop entries read.
+    QDir(data_.path()).removeRecursively();
+    QDir().mkpath(data_.path() + "/applications");
+    qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", data_.path().toLocal8Bit());
     launches_.clear();
     launcherSucceeds_ = true;
+    // As started from the desktop's menu: no terminal.
+    hasTerminal_ = false;
+    SetTerminalCheck([this] { return hasTerminal_; });
     SetProcessLauncher(
         [this](const QString& program, const QStringList& arguments, const QString& directory) {
             launches_ << Launch{program, arguments, directory};
@@ -86,7 +118,10 @@ void TestShell::init() {
 
 void TestShell::cleanup() {
     SetProcessLauncher({});
+    SetTerminalCheck({});
     qputenv("PATH", savedPath_);
+    qputenv("XDG_DATA_HOME", savedDataHome_);
+    qputenv("XDG_DATA_DIRS", savedDataDirs_);
 }
 
 void TestShell::notepadStartsTheUsersEditor_data() {
@@ -108,12 +143,12 @@ void TestShell::notepadStartsTheUsersEditor_data() {
         << "notepad.exe" << QByteArray("'/opt/my editor/edit' -x") << QByteArray() << "yzit.dat"
         << QStringList{"/opt/my editor/edit", "-x", "yzit.dat"};
     QTest::newRow("double quotes and backslashes")
-        << "notepad.exe" << QByteArray("\"/opt/x y/ed\" --title=\"a \\\"b\\\"\" my\\ ed")
+        << "notepad.exe" << QByteArray("\"/opt/x y/edit\" --title=\"a \\\"b\\\"\" my\\ ed")
         << QByteArray() << "yjup.dat"
-        << QStringList{"/opt/x y/ed", "--title=a \"b\"", "my ed", "yjup.dat"};
+        << QStringList{"/opt/x y/edit", "--title=a \"b\"", "my ed", "yjup.dat"};
     QTest::newRow("nothing expanded")
-        << "notepad.exe" << QByteArray("ed $HOME `id` ~") << QByteArray() << "yjup.dat"
-        << QStringList{"ed", "$HOME", "`id`", "~", "yjup.dat"};
+        << "notepad.exe" << QByteArray("edit $HOME `id` ~") << QByteArray() << "yjup.dat"
+        << QStringList{"edit", "$HOME", "`id`", "~", "yjup.dat"};
     QTest::newRow("parameter never split")
         << "notepad.exe" << QByteArray("kate") << QByteArray() << "my notes; rm -rf ~ $(id).txt"
         << QStringList{"kate", "my notes; rm -rf ~ $(id).txt"};
@@ -129,10 +164,7 @@ void TestShell::notepadStartsTheUsersEditor() {
     QFETCH(QByteArray, editor);
     QFETCH(QString, parameters);
     QFETCH(QStringList, expected);
-    if (!visual.isEmpty())
-        qputenv("VISUAL", visual);
-    if (!editor.isEmpty())
-        qputenv("EDITOR", editor);
+    setEditorVariables(visual, editor);
 
     QVERIFY(ShellExecute(nullptr, "open", file, parameters, work_.path(), SW_SHOWNORMAL));
     QCOMPARE(launches_.size(), 1);
@@ -162,6 +194,133 @@ void TestShell::notepadFallsBackToTheDesktopDefault() {
     QFile::remove(xdgOpen);
     QVERIFY(!ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), 1));
     QCOMPARE(launches_.size(), 2);
+}
+
+void TestShell::terminalEditorOnlyWithATerminal_data() {
+    QTest::addColumn<QByteArray>("visual");
+    QTest::addColumn<QByteArray>("editor");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QStringList>("expected"); // program and arguments; empty: desktop editor
+
+    const QStringList desktop;
+    QTest::newRow("vi") << QByteArray("vi") << QByteArray() << false << desktop;
+    QTest::newRow("nano in EDITOR") << QByteArray() << QByteArray("nano") << false << desktop;
+    QTest::newRow("vim by its path")
+        << QByteArray("/usr/bin/vim") << QByteArray() << false << desktop;
+    QTest::newRow("quoted path") << QByteArray("'/opt/my tools/nvim' -p") << QByteArray() << false
+                                 << desktop;
+    QTest::newRow("emacs -nw") << QByteArray("emacs -nw") << QByteArray() << false << desktop;
+    QTest::newRow("emacsclient --tty")
+        << QByteArray() << QByteArray("emacsclient --tty") << false << desktop;
+    QTest::newRow("both need a terminal")
+        << QByteArray("vim") << QByteArray("nano") << false << desktop;
+    QTest::newRow("terminal VISUAL, windowed EDITOR")
+        << QByteArray("vim") << QByteArray("kate") << false << QStringList{"kate", "yrux.dat"};
+    QTest::newRow("vim -g") << QByteArray("vim -g") << QByteArray() << false
+                            << QStringList{"vim", "-g", "yrux.dat"};
+    QTest::newRow("gvim") << QByteArray("gvim -f") << QByteArray() << false
+                          << QStringList{"gvim", "-f", "yrux.dat"};
+    QTest::newRow("emacs") << QByteArray() << QByteArray("emacs") << false
+                           << QStringList{"emacs", "yrux.dat"};
+    QTest::newRow("emacsclient -c") << QByteArray("emacsclient -c") << QByteArray() << false
+                                    << QStringList{"emacsclient", "-c", "yrux.dat"};
+    QTest::newRow("vim from a terminal")
+        << QByteArray("vim") << QByteArray() << true << QStringList{"vim", "yrux.dat"};
+    QTest::newRow("nano from a terminal")
+        << QByteArray() << QByteArray("nano") << true << QStringList{"nano", "yrux.dat"};
+}
+
+// Started from the desktop, a terminal editor would show nothing and write its screen into our
+// output: the desktop's own text editor opens the file instead.
+void TestShell::terminalEditorOnlyWithATerminal() {
+    QFETCH(QByteArray, visual);
+    QFETCH(QByteArray, editor);
+    QFETCH(bool, terminal);
+    QFETCH(QStringList, expected);
+    setEditorVariables(visual, editor);
+    hasTerminal_ = terminal;
+    writeScript(bin_.path(), "xdg-mime", "echo org.example.Notes.desktop\n");
+    const QString gtkLaunch = writeScript(bin_.path(), "gtk-launch", "exit 0\n");
+    if (expected.isEmpty())
+        expected = QStringList{gtkLaunch, "org.example.Notes.desktop", "yrux.dat"};
+
+    QVERIFY(ShellExecute(nullptr, "open", "notepad.exe", "yrux.dat", work_.path(), SW_SHOWNORMAL));
+    QCOMPARE(launches_.size(), 1);
+    QCOMPARE(QStringList{launches_[0].program} + launches_[0].arguments, expected);
+    QCOMPARE(launches_[0].directory, work_.path());
+}
+
+// "editor" and other names that lead through links to a terminal editor count as one.
+void TestShell::terminalEditorKnownByItsLink() {
+    const QString xdgOpen = writeScript(bin_.path(), "xdg-open", "exit 0\n");
+    const QString vim = writeScript(bin_.path(), "vim.basic", "exit 0\n");
+    QVERIFY(QFile::link(vim, bin_.path() + "/my-editor"));
+    const QString kate = writeScript(bin_.path(), "kate", "exit 0\n");
+    QVERIFY(QFile::link(kate, bin_.path() + "/my-gui-editor"));
+
+    qputenv("EDITOR", "my-editor");
+    QVERIFY(ShellExecute(nullptr, "open", "notepad.exe", "yzit.dat", work_.path(), SW_SHOWNORMAL));
+    qputenv("EDITOR", "my-gui-editor");
+    QVERIFY(ShellExecute(nullptr, "open", "notepad.exe", "yzit.dat", work_.path(), SW_SHOWNORMAL));
+    QCOMPARE(launches_.size(), 2);
+    QCOMPARE(launches_[0].program, xdgOpen);
+    QCOMPARE(launches_[0].arguments, QStringList{"yzit.dat"});
+    QCOMPARE(launches_[1].program, "my-gui-editor");
+}
+
+void TestShell::terminalEditorKnownByItsDesktopEntry_data() {
+    QTest::addColumn<QByteArray>("visual");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("entry says Terminal=true") << QByteArray("tui-edit") << false;
+    QTest::newRow("by its path") << QByteArray("/usr/local/bin/tui-edit") << false;
+    QTest::newRow("entry says Terminal=false") << QByteArray("win-edit") << true;
+    QTest::newRow("other arguments than the terminal entry") << QByteArray("dual-edit") << true;
+    QTest::newRow("arguments of the terminal entry") << QByteArray("dual-edit --tui") << false;
+    QTest::newRow("no entry") << QByteArray("some-edit") << true;
+}
+
+void TestShell::terminalEditorKnownByItsDesktopEntry() {
+    QFETCH(QByteArray, visual);
+    QFETCH(bool, started);
+    const auto writeEntry = [this](const QString& name, const QByteArray& body) {
+        QFile entry(data_.path() + "/applications/" + name);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\n" + body);
+    };
+    writeEntry("tui-edit.desktop", "Exec=tui-edit %F\nTerminal=true\n");
+    writeEntry("win-edit.desktop", "Exec=/usr/bin/win-edit %U\nTerminal=false\n");
+    writeEntry("dual-edit.desktop", "Exec=dual-edit %F\n");
+    writeEntry("dual-edit-tui.desktop", "Exec=dual-edit --tui %F\nTerminal=true\n");
+    const QString xdgOpen = writeScript(bin_.path(), "xdg-open", "exit 0\n");
+    qputenv("VISUAL", visual);
+
+    QVERIFY(ShellExecute(nullptr, "open", "notepad.exe", "ygox.dat", work_.path(), SW_SHOWNORMAL));
+    QCOMPARE(launches_.size(), 1);
+    const QStringList expected = started ? SplitCommand(QString::fromUtf8(visual)) << "ygox.dat"
+                                         : QStringList{xdgOpen, "ygox.dat"};
+    QCOMPARE(QStringList{launches_[0].program} + launches_[0].arguments, expected);
+}
+
+// With neither a usable editor nor a desktop to open text files, nothing starts at all.
+void TestShell::terminalEditorWithoutDesktopEditor() {
+    qputenv("VISUAL", "vim");
+    qputenv("EDITOR", "nano");
+    QVERIFY(!ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), 1));
+    QVERIFY(launches_.isEmpty());
+}
+
+// The real check: standard input that is no terminal means none, whatever else the program has.
+void TestShell::stdinNotATerminalIsNoTerminal() {
+    SetTerminalCheck({});
+    const int saved = dup(STDIN_FILENO);
+    const int null = open("/dev/null", O_RDONLY);
+    QVERIFY(saved >= 0 && null >= 0);
+    dup2(null, STDIN_FILENO);
+    const bool terminal = HasTerminal();
+    dup2(saved, STDIN_FILENO);
+    close(null);
+    close(saved);
+    QVERIFY(!terminal);
 }
 
 void TestShell::addressGoesToTheBrowser_data() {
