@@ -18,6 +18,9 @@ TWaitDialog::TWaitDialog(TApplication& application)
     SetColor(Qt::black);
     SetClientSize(441, 268);
     SetCaption(QStringLiteral("WaitDialog"));
+    // A splash screen to the window system: it gets no task-bar entry of its own while the
+    // program starts.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::SplashScreen);
 
     panel_ = new TPanel(QStringLiteral("Panel"), Client());
     panel_->setGeometry(0, 0, 441, 268);

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 using namespace ykew;
@@ -200,6 +201,10 @@ void TestStartup::splashForm() {
     QCOMPARE(splash.size(), QSize(441, 268));
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+    // A splash screen, not an ordinary window with a task-bar entry.
+    QCOMPARE(splash.windowType(), Qt::SplashScreen);
+    QVERIFY(splash.windowHandle() != nullptr);
+    QCOMPARE(splash.windowHandle()->type(), Qt::SplashScreen);
     QCOMPARE(splash.Position(), TPosition::poScreenCenter);
     QCOMPARE(splash.Client()->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(splash.Panel()->geometry(), QRect(0, 0, 441, 268));
