@@ -80,6 +80,13 @@ struct Program {
     ControlClass kind(int number) const {
         return fixture.Edition().EditionControls.at(number - 1).controlClass;
     }
+    // The number of the edition's memo; 0 when it has none.
+    int memo() const {
+        for (int n = 1; n <= 12; ++n)
+            if (kind(n) == ControlClass::TDBMemo)
+                return n;
+        return 0;
+    }
     // Whether pasted text can reach the control's field (its field is text).
     bool takesText(int number) const {
         const TField* field = window->DBEdit(number)->Field();
@@ -390,10 +397,7 @@ void TestClipboard::memoCopiesPlainTextOnly() {
     QFETCH(const TEditionDefinition*, edition);
     Program p(*edition);
     QVERIFY(p.active());
-    int memo = 0;
-    for (int n = 1; n <= 12; ++n)
-        if (p.kind(n) == ControlClass::TDBMemo)
-            memo = n;
+    const int memo = p.memo();
     QVERIFY(memo != 0);
     p.enter(memo);
     QWidget* widget = p.window->DBEdit(memo)->Widget();
@@ -439,10 +443,7 @@ void TestClipboard::actsOnControlOfHiddenSheet() {
     QFETCH(const TEditionDefinition*, edition);
     Program p(*edition);
     QVERIFY(p.active());
-    int memo = 0;
-    for (int n = 1; n <= 12; ++n)
-        if (p.kind(n) == ControlClass::TDBMemo)
-            memo = n;
+    const int memo = p.memo();
     QVERIFY(memo != 0);
     const QString memoSheet = edition->EditionControls.at(memo - 1).sheet;
     TPageControl* pages = p.window->PageControl();

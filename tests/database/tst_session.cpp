@@ -26,6 +26,16 @@ void WriteAll(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
+// The text of the engine error that `action` raises; empty when it raises none.
+template <typename Action> QString ErrorOf(Action&& action) {
+    try {
+        action();
+    } catch (const EDBEngineError& error) {
+        return error.Message();
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestSession : public QObject {
@@ -134,12 +144,7 @@ void TestSession::malformedFile() {
     WriteAll(configFile_, content);
     TSession session(configFile_);
     TStrings names;
-    QString message;
-    try {
-        session.GetAliasNames(names);
-    } catch (const EDBEngineError& error) {
-        message = error.Message();
-    }
+    const QString message = ErrorOf([&] { session.GetAliasNames(names); });
     QVERIFY2(message.contains(configFile_), qPrintable(message));
     // Nothing the session does afterwards may replace the file with less than it holds.
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AddStandardAlias("YKEW2", "/z/", "PARADOX"));
@@ -216,14 +221,9 @@ void TestSession::readOnlyFileIsNotReplaced() {
     session.GetAliasParams("YKEW", params);
     params.Set(0, "PATH=/new/");
     session.ModifyAlias("YKEW", params);
-    QString message;
-    try {
-        session.SaveConfigFile();
-    } catch (const EDBEngineError& error) {
-        message = error.Message();
-    }
-    QCOMPARE(message, "Cannot write the database configuration file '" + configFile_ +
-                          "': the file is read-only");
+    QCOMPARE(ErrorOf([&] { session.SaveConfigFile(); }),
+             "Cannot write the database configuration file '" + configFile_ +
+                 "': the file is read-only");
     QCOMPARE(ReadAll(configFile_), content);
     QCOMPARE(QFileInfo(configFile_).permissions() & 0x7077, readOnly);
     QVERIFY(QFile::setPermissions(configFile_, readOnly | QFile::WriteOwner));
@@ -281,12 +281,7 @@ void TestSession::duplicateAmongManyAliases() {
 
     WriteAll(configFile_, content + "[alias\xc3\xa4"
                                     "1234]\nPATH=/again/\n");
-    QString message;
-    try {
-        TSession(configFile_).GetAliasNames(names);
-    } catch (const EDBEngineError& error) {
-        message = error.Message();
-    }
+    const QString message = ErrorOf([&] { TSession(configFile_).GetAliasNames(names); });
     QVERIFY2(message.contains(QString::fromUtf8("line %1: alias alias\xc3\xa4"
                                                 "1234 given twice")
                                   .arg(2 * count + 1)),
