@@ -1,9 +1,11 @@
 // Find Record: the pattern search on the field last entered, over the whole table.
+#include "Exception.h"
 #include "MainWin.h"
 #include "QueryDlg.h"
 #include "ScopeExit.h"
 #include "SqlText.h"
 #include "TQuery.h"
+#include "TextChars.h"
 
 namespace ykew {
 
@@ -22,11 +24,26 @@ void TMainWindow::FindRecClick() {
     if (state_.QueryCancelled != 0 || !state_.SearchPattern.has_value())
         return;
 
-    const QString statement =
-        FormatSql(QStringLiteral("Select * from %s where %s like '%s%s%s'"),
-                  {state_.MainTableName, state_.CurrentFieldName, QStringLiteral("%"),
-                   QuotedSqlText(*state_.SearchPattern), QStringLiteral("%")});
-    state_.SearchSql = statement.left(MainWinState::MaxText);
+    const QString& pattern = *state_.SearchPattern;
+    // The engine takes the text only up to a NUL, and a statement cut at MaxText characters
+    // either fails or, cut inside a doubled quote, searches for something else: such a pattern
+    // is refused before the query is touched.
+    if (pattern.contains(QChar::Null))
+        throw Exception(QStringLiteral(
+            "The search pattern contains a NUL character, which cannot be searched for."));
+    const QString quoted = QuotedSqlText(pattern);
+    const QString statement = FormatSql(QStringLiteral("Select * from %s where %s like '%s%s%s'"),
+                                        {state_.MainTableName, state_.CurrentFieldName,
+                                         QStringLiteral("%"), quoted, QStringLiteral("%")});
+    const qsizetype length = CharCount(statement);
+    if (length > MainWinState::MaxText) {
+        const qsizetype room = MainWinState::MaxText - (length - CharCount(quoted));
+        throw Exception(QStringLiteral("The search pattern is too long: at most %1 characters can "
+                                       "be searched for in %2 (a single quote counts as two).")
+                            .arg(qMax<qsizetype>(room, 0))
+                            .arg(state_.CurrentFieldName));
+    }
+    state_.SearchSql = statement;
 
     TQuery& query = MainQuery();
     ReopenQueryOn(query, state_.SearchSql);

@@ -2,13 +2,19 @@
 #include "AliasConfigFile.h"
 
 #include "DatabaseError.h"
+#include "ReadOnlyFile.h"
+#include "TextChars.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +37,102 @@ namespace {
 
 QString ErrnoText() {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The length of the well-formed UTF-8 sequence that starts at `at`; 0 when there is none.
+qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
+    const auto byte = [&bytes](qsizetype i) { return static_cast<uchar>(bytes[i]); };
+    const uchar lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    // The lead byte's high bits give the length; the shortest form is the only valid one.
+    struct Form {
+        uchar mask, bits;
+        qsizetype length;
+        char32_t smallest;
+    };
+    static constexpr Form forms[] = {
+        {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+    const Form* form = std::find_if(std::begin(forms), std::end(forms),
+                                    [lead](const Form& f) { return (lead & f.mask) == f.bits; });
+    if (form == std::end(forms))
+        return 0;
+    const qsizetype length = form->length;
+    char32_t code = lead & static_cast<uchar>(~form->mask);
+    if (at + length > bytes.size())
+        return 0;
+    for (qsizetype i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < form->smallest || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+// Bytes that are not UTF-8 stand for themselves as the lone surrogates U+DC80 to U+DCFF, so that
+// a line the programs do not change is written back byte for byte.
+constexpr char16_t RawByteBase = 0xDC00;
+
+QString DecodeLine(QByteArrayView bytes) {
+    QString text;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype length = Utf8SequenceAt(bytes, i);
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        text += QString::fromUtf8(bytes.sliced(run, i - run));
+        text += QChar(RawByteBase + static_cast<uchar>(bytes[i]));
+        run = ++i;
+    }
+    return text + QString::fromUtf8(bytes.sliced(run));
+}
+
+QByteArray EncodeLine(QStringView text) {
+    QByteArray bytes;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < RawByteBase + 0x80 || unit > RawByteBase + 0xFF ||
+            (i > 0 && IsPairAt(text, i - 1)))
+            continue;
+        bytes += text.sliced(run, i - run).toUtf8();
+        bytes += static_cast<char>(unit - RawByteBase);
+        run = i + 1;
+    }
+    return bytes + text.sliced(run).toUtf8();
+}
+
+// The lines of the file; most files are UTF-8 throughout and are decoded in one go.
+QStringList DecodeLines(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text.split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QByteArray& line : bytes.split('\n'))
+        lines.append(DecodeLine(line));
+    return lines;
+}
+
+// An alias name as names are compared, without regard to case: each character folded on its
+// own, a lone surrogate standing for U+FFFD, as QString::compare with Qt::CaseInsensitive does.
+QString FoldedName(QStringView name) {
+    QString folded;
+    folded.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t code = name[i].unicode();
+        if (IsPairAt(name, i)) {
+            code = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        } else if (name[i].isSurrogate()) {
+            code = QChar::ReplacementCharacter;
+        }
+        folded += QChar::fromUcs4(QChar::toCaseFolded(code));
+    }
+    return folded;
 }
 
 const char header[] =
@@ -57,7 +159,8 @@ std::optional<QList<AliasEntry>> ReadAliasConfig(const QString& filePath) {
                                  .arg(QDir::toNativeSeparators(filePath), file.errorString()));
 
     QList<AliasEntry> aliases;
-    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    QSet<QString> names;
+    const QStringList lines = DecodeLines(bytes);
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
         if (line.endsWith(QLatin1Char('\r')))
@@ -70,9 +173,10 @@ std::optional<QList<AliasEntry>> ReadAliasConfig(const QString& filePath) {
             if (!trimmed.endsWith(QLatin1Char(']')) || trimmed.size() < 3)
                 Malformed(filePath, i + 1, QStringLiteral("bad section header"));
             const QString name = trimmed.mid(1, trimmed.size() - 2).trimmed();
-            for (const AliasEntry& alias : aliases)
-                if (alias.name.compare(name, Qt::CaseInsensitive) == 0)
-                    Malformed(filePath, i + 1, QStringLiteral("alias %1 given twice").arg(name));
+            const QString folded = FoldedName(name);
+            if (names.contains(folded))
+                Malformed(filePath, i + 1, QStringLiteral("alias %1 given twice").arg(name));
+            names.insert(folded);
             aliases.append({name, {}});
             continue;
         }
@@ -88,12 +192,15 @@ std::optional<QList<AliasEntry>> ReadAliasConfig(const QString& filePath) {
 void WriteAliasConfig(const QString& filePath, const QList<AliasEntry>& aliases) {
     QByteArray content(header);
     for (const AliasEntry& alias : aliases) {
-        content += "\n[" + alias.name.toUtf8() + "]\n";
+        content += "\n[" + EncodeLine(alias.name) + "]\n";
         for (const QString& line : alias.params.lines())
-            content += line.toUtf8() + '\n';
+            content += EncodeLine(line) + '\n';
     }
 
     const QFileInfo info(filePath);
+    // Replacing the file by rename would pass over its read-only mark.
+    if (IsReadOnlyFile(info.absoluteFilePath()))
+        WriteFailed(filePath, QStringLiteral("the file is read-only"));
     if (!QDir().mkpath(info.absolutePath()))
         WriteFailed(filePath, QStringLiteral("cannot create its directory"));
     QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +

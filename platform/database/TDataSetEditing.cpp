@@ -4,6 +4,7 @@
 #include "ResultSet.h"
 #include "TDataSet.h"
 #include "TDataSource.h"
+#include "TextChars.h"
 
 #include <QDate>
 
@@ -12,7 +13,7 @@ namespace ykew {
 namespace {
 
 // The value as the field keeps it: an empty text is no value, a string field holds at most
-// Size() characters.
+// Size() characters (code points: a character outside the BMP is never cut in half).
 QVariant Normalized(const TField& field, const QVariant& value) {
     if (value.isNull())
         return {};
@@ -21,7 +22,7 @@ QVariant Normalized(const TField& field, const QVariant& value) {
     case TFieldType::ftMemo: {
         QString text = value.toString();
         if (field.DataType() == TFieldType::ftString && field.Size() > 0)
-            text.truncate(field.Size());
+            text = LeftChars(text, field.Size());
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case TFieldType::ftBoolean:

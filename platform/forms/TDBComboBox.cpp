@@ -1,6 +1,7 @@
 // The data-aware combo box.
 #include "TDBComboBox.h"
 
+#include "OneLineInput.h"
 #include "TField.h"
 
 #include <QCompleter>
@@ -73,6 +74,8 @@ TDBComboBox::TDBComboBox(const QString& name, QWidget* parent)
     asTyped->setCaseSensitivity(Qt::CaseSensitive);
     setCompleter(asTyped);
     lineEdit()->setObjectName(name + QStringLiteral("Edit"));
+    validator_ = new OneLineValidator(*lineEdit());
+    lineEdit()->setValidator(validator_);
     // Turning the wheel over the box must not make it the field last entered.
     setFocusPolicy(Qt::StrongFocus);
     SetEditable(false);
@@ -95,8 +98,10 @@ void TDBComboBox::ChangeItems(const std::function<void()>& change) {
     const QString shown = currentText();
     // Putting the text back is no change of the user's, and keeps any change the user made.
     const QSignalBlocker blocker(this);
-    change();
-    ShowText(shown);
+    validator_->Show([this, &change, &shown] {
+        change();
+        ShowText(shown);
+    });
 }
 
 void TDBComboBox::ShowText(const QString& text) {
@@ -121,10 +126,9 @@ void TDBComboBox::showPopup() {
 }
 
 void TDBComboBox::DisplayField(TField* field) {
-    lineEdit()->setMaxLength(32767);
-    ShowText(field != nullptr ? field->AsString() : QString());
-    if (field != nullptr && field->DataType() == TFieldType::ftString && field->Size() > 0)
-        lineEdit()->setMaxLength(qMax(field->Size(), static_cast<int>(currentText().size())));
+    const bool stringField = field != nullptr && field->DataType() == TFieldType::ftString;
+    validator_->SetFieldSize(stringField ? field->Size() : 0);
+    validator_->Show([this, field] { ShowText(field != nullptr ? field->AsString() : QString()); });
     lineEdit()->setCursorPosition(0);
 }
 
@@ -143,6 +147,10 @@ void TDBComboBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void TDBComboBox::keyPressEvent(QKeyEvent* event) {
+    if (IsPasteWithoutText(*event)) {
+        event->accept();
+        return;
+    }
     // Outside edit state the keys that step through or open the list must not change the text.
     if (!editable_) {
         switch (event->key()) {

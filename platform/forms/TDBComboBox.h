@@ -8,6 +8,7 @@
 
 namespace ykew {
 
+class OneLineValidator;
 class TDBComboBox;
 
 // The items of a combo box as a string list. Changing them never changes the text the box shows.
@@ -62,6 +63,7 @@ private:
     void ShowText(const QString& text);
 
     TComboBoxItems items_;
+    OneLineValidator* validator_ = nullptr;
     bool sorted_ = false;
     bool editable_ = false;
 };

@@ -1,31 +1,36 @@
 // The data-aware edit box and memo.
 #include "TDBEdit.h"
 
+#include "OneLineInput.h"
+#include "TClipboard.h"
 #include "TField.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 
 namespace ykew {
 
-TDBEdit::TDBEdit(const QString& name, QWidget* parent) : QLineEdit(parent), TDBControl(this) {
+TDBEdit::TDBEdit(const QString& name, QWidget* parent)
+    : QLineEdit(parent), TDBControl(this), validator_(new OneLineValidator(*this)) {
     setObjectName(name);
     setReadOnly(true);
+    setValidator(validator_);
     connect(this, &QLineEdit::textChanged, this, [this] { ContentChanged(); });
 }
 
 void TDBEdit::DisplayField(TField* field) {
     const bool stringField = field != nullptr && field->DataType() == TFieldType::ftString;
-    // Set the limit after the text so that a longer stored value still shows whole.
-    setMaxLength(32767);
-    setText(field != nullptr ? field->AsString() : QString());
-    if (stringField && field->Size() > 0)
-        setMaxLength(qMax(field->Size(), static_cast<int>(text().size())));
+    validator_->SetFieldSize(stringField ? field->Size() : 0);
+    validator_->Show([this, field] { setText(field != nullptr ? field->AsString() : QString()); });
     setCursorPosition(0);
 }
 
 void TDBEdit::PasteFromClipboard() {
-    // The line edit's own paste does not look at its read-only state.
-    if (!isReadOnly())
+    // The line edit's own paste looks neither at its read-only state nor at whether the
+    // clipboard holds text (a picture alone would still delete the selection).
+    if (!isReadOnly() && Clipboard().HasFormat(CF_TEXT))
         paste();
 }
 
@@ -40,6 +45,14 @@ void TDBEdit::WriteField(TField& field) {
 void TDBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     FocusLeft(*event);
+}
+
+void TDBEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsPasteWithoutText(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 TDBMemo::TDBMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent), TDBControl(this) {
@@ -74,6 +87,12 @@ void TDBMemo::WriteField(TField& field) {
 void TDBMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     FocusLeft(*event);
+}
+
+QMimeData* TDBMemo::createMimeDataFromSelection() const {
+    auto* plain = new QMimeData;
+    plain->setText(textCursor().selection().toPlainText());
+    return plain;
 }
 
 } // namespace ykew

@@ -8,7 +8,10 @@
 
 namespace ykew {
 
-// Shows its field's text; on a string field typing stops at the field's size.
+class OneLineValidator;
+
+// Shows its field's text; takes one line of plain text, on a string field no more characters
+// than the field's size.
 class TDBEdit : public QLineEdit, public TDBControl {
     Q_OBJECT
 public:
@@ -26,6 +29,10 @@ protected:
     void SetEditable(bool editable) override;
     void WriteField(TField& field) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    OneLineValidator* validator_;
 };
 
 // A multi-line text without scroll bars.
@@ -44,6 +51,8 @@ protected:
     void SetEditable(bool editable) override;
     void WriteField(TField& field) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Copy and drag carry plain text only.
+    QMimeData* createMimeDataFromSelection() const override;
 };
 
 } // namespace ykew

@@ -2,6 +2,7 @@
 #include "RegistryFile.h"
 
 #include "ConfigDir.h"
+#include "ReadOnlyFile.h"
 #include "RegistryError.h"
 
 #include <QDir>
@@ -232,6 +233,11 @@ void RegistryFile::Save() const {
     if (!QDir().mkpath(info.absolutePath()))
         throw ERegistryException(
             QStringLiteral("Cannot create the directory %1.").arg(info.absolutePath()));
+    // Replacing the file by rename would pass over its read-only mark.
+    if (IsReadOnlyFile(filePath_))
+        throw ERegistryException(
+            QStringLiteral("Cannot write the registry file %1: the file is read-only.")
+                .arg(filePath_));
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly) || file.write(ToText().toUtf8()) < 0 || !file.commit())
         throw ERegistryException(QStringLiteral("Cannot write the registry file %1: %2.")

@@ -32,12 +32,19 @@ ERegistryException InvalidDataType(const QString& name) {
     return ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
 }
 
-ERegistryException SetDataFailed(const QString& name) {
-    return ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+// The failure's own text, then on a line of its own what kept the registry file from taking the
+// change (`cause`, empty when there is nothing more to say).
+QString WithCause(const QString& failure, const QString& cause) {
+    return cause.isEmpty() ? failure : failure + u'\n' + cause;
 }
 
-ERegistryException CreateKeyFailed(const QString& key) {
-    return ERegistryException(QStringLiteral("Failed to create key %1").arg(key));
+ERegistryException SetDataFailed(const QString& name, const QString& cause = {}) {
+    return ERegistryException(
+        WithCause(QStringLiteral("Failed to set data for '%1'").arg(name), cause));
+}
+
+ERegistryException CreateKeyFailed(const QString& key, const QString& cause = {}) {
+    return ERegistryException(WithCause(QStringLiteral("Failed to create key %1").arg(key), cause));
 }
 
 } // namespace
@@ -124,8 +131,8 @@ void TRegistry::CreateKeyAt(const QString& path, const QString& key) {
         next.Load();
         next.CreateKey(path);
         next.Save();
-    } catch (const ERegistryException&) {
-        throw CreateKeyFailed(key);
+    } catch (const ERegistryException& error) {
+        throw CreateKeyFailed(key, error.Message());
     }
     file_ = std::move(next);
 }
@@ -150,10 +157,12 @@ void TRegistry::PutValue(const QString& keyPath, const RegistryValue& value) {
     try {
         next.Load();
         if (!next.SetValue(keyPath, value))
-            throw SetDataFailed(value.name);
+            throw ERegistryException(
+                QStringLiteral("The key %1 is no longer in the registry file %2.")
+                    .arg(keyPath, next.FilePath()));
         next.Save();
-    } catch (const ERegistryException&) {
-        throw SetDataFailed(value.name);
+    } catch (const ERegistryException& error) {
+        throw SetDataFailed(value.name, error.Message());
     }
     file_ = std::move(next);
 }

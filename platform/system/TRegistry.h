@@ -41,7 +41,8 @@ public:
     bool OpenKey(const QString& key, bool canCreate);
     void CloseKey();
     bool KeyExists(const QString& key);
-    // Creates the key and its parents; raises "Failed to create key <key>" when it cannot.
+    // Creates the key and its parents; raises "Failed to create key <key>" when it cannot,
+    // followed on a line of its own by the cause, which names the registry file.
     bool CreateKey(const QString& key);
 
     // Values of the open key.
@@ -55,7 +56,8 @@ public:
     // A REG_DWORD value. Raises "Invalid data type for '<name>'" for another type and
     // "Failed to get data for '<name>'" when missing.
     int ReadInteger(const QString& name) const;
-    // These raise "Failed to set data for '<name>'" when the value cannot be stored.
+    // These raise "Failed to set data for '<name>'" when the value cannot be stored, followed on
+    // a line of its own by the cause, which names the registry file.
     void WriteString(const QString& name, const QString& value);
     void WriteExpandString(const QString& name, const QString& value);
     void WriteInteger(const QString& name, int value);

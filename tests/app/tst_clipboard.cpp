@@ -1,6 +1,7 @@
 // Copy To Clipboard and Paste From Clipboard across the five editions, on the real clipboard:
 // each kind of data control, with and without a selection, in and outside edit state, a picture
-// on the clipboard, a control on a hidden sheet, the state right after start and no control.
+// on the clipboard, one line of plain text into a one-line control, plain text only from the
+// memo, a control on a hidden sheet, the state right after start and no control.
 #include "AppFixture.h"
 #include "GOXEdition.h"
 #include "JUPEdition.h"
@@ -79,6 +80,13 @@ struct Program {
     ControlClass kind(int number) const {
         return fixture.Edition().EditionControls.at(number - 1).controlClass;
     }
+    // The number of the edition's memo; 0 when it has none.
+    int memo() const {
+        for (int n = 1; n <= 12; ++n)
+            if (kind(n) == ControlClass::TDBMemo)
+                return n;
+        return 0;
+    }
     // Whether pasted text can reach the control's field (its field is text).
     bool takesText(int number) const {
         const TField* field = window->DBEdit(number)->Field();
@@ -128,8 +136,13 @@ private slots:
     void pasteWhileEditing();
     void pasteOutsideEditStateChangesNothing_data() { AddEditionRows(); }
     void pasteOutsideEditStateChangesNothing();
-    void pictureIsNotPastedIntoList_data() { AddEditionRows(); }
-    void pictureIsNotPastedIntoList();
+    void pictureIsNotPasted_data() { AddEditionRows(); }
+    void pictureIsNotPasted();
+    void oneLineIntoOneLineControls_data();
+    void oneLineIntoOneLineControls();
+    void emojiTakesTheLastPlace();
+    void memoCopiesPlainTextOnly_data() { AddEditionRows(); }
+    void memoCopiesPlainTextOnly();
     void checkBoxesAreRefused_data() { AddEditionRows(); }
     void checkBoxesAreRefused();
     void actsOnControlOfHiddenSheet_data() { AddEditionRows(); }
@@ -270,29 +283,134 @@ void TestClipboard::pasteOutsideEditStateChangesNothing() {
     QCOMPARE(p.fixture.ShownErrors(), QStringList());
 }
 
-void TestClipboard::pictureIsNotPastedIntoList() {
+// Neither the button nor the keys paste a picture: the selection stays.
+void TestClipboard::pictureIsNotPasted() {
     QFETCH(const TEditionDefinition*, edition);
     Program p(*edition);
     QVERIFY(p.active());
     p.window->MainQuery().Edit();
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    int lists = 0;
     for (int n = 1; n <= 12; ++n) {
-        if (p.kind(n) != ControlClass::TDBComboBox)
+        if (p.kind(n) == ControlClass::TDBCheckBox || !p.takesText(n))
             continue;
         p.enter(n);
-        auto* list = p.window->DBEditAs<TDBComboBox>(n);
-        const QString before = list->Text();
-        selectAll(list, false);
+        TDBControl* control = p.window->DBEdit(n);
+        const QString before = control->Text();
+        QVERIFY(!before.isEmpty());
+        const bool memo = p.kind(n) == ControlClass::TDBMemo;
+        selectAll(control->Widget(), memo);
         clipboard()->setImage(picture);
         p.click(PasteButton);
-        QCOMPARE(list->Text(), before);
-        ++lists;
+        QVERIFY2(control->Text() == before, qPrintable(control->DataField()));
+        QTest::keyClick(control->Widget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(control->Widget(), Qt::Key_Insert, Qt::ShiftModifier);
+        QVERIFY2(control->Text() == before, qPrintable(control->DataField()));
+        QVERIFY(!control->Modified());
     }
-    QVERIFY(lists >= 2);
     QCOMPARE(PanelText(*p.window, 0), QString());
     p.window->MainQuery().Cancel();
+}
+
+void TestClipboard::oneLineIntoOneLineControls_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("oneLine");
+    for (const TEditionDefinition* edition : AllEditions()) {
+        const QByteArray code = edition->ProductCode.toLatin1();
+        QTest::addRow("%s line break", code.constData()) << edition << "line1\nline2"
+                                                         << "line1";
+        QTest::addRow("%s CR LF", code.constData()) << edition << "line1\r\nline2"
+                                                    << "line1";
+        QTest::addRow("%s NUL", code.constData())
+            << edition << QString::fromLatin1("ab\0cd", 5) << "abcd";
+    }
+}
+
+// An edit box or a drop-down list takes the first line with its control characters left out,
+// and that is what Save stores; the memo takes every line.
+void TestClipboard::oneLineIntoOneLineControls() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(QString, pasted);
+    QFETCH(QString, oneLine);
+    Program p(*edition);
+    QVERIFY(p.active());
+    TQuery& query = p.window->MainQuery();
+    query.Edit();
+    QList<int> oneLineControls;
+    int memo = 0;
+    for (int n = 1; n <= 12; ++n) {
+        if (p.kind(n) == ControlClass::TDBCheckBox || !p.takesText(n))
+            continue;
+        p.enter(n);
+        TDBControl* control = p.window->DBEdit(n);
+        const bool isMemo = p.kind(n) == ControlClass::TDBMemo;
+        selectAll(control->Widget(), isMemo);
+        clipboard()->setText(pasted);
+        p.click(PasteButton);
+        if (isMemo) {
+            memo = n;
+        } else {
+            QCOMPARE(control->Text(), oneLine);
+            oneLineControls.append(n);
+        }
+    }
+    QVERIFY(oneLineControls.size() >= 6);
+    QVERIFY(memo != 0);
+    if (pasted.contains(QLatin1Char('\n')))
+        QCOMPARE(p.window->DBEdit(memo)->Text(), QString(pasted).remove(QLatin1Char('\r')));
+    p.window->DBEdit(1)->SetFocus();
+    p.click(SaveButton);
+    QCOMPARE(p.fixture.ShownErrors(), QStringList());
+    for (int n : oneLineControls)
+        QCOMPARE(query.FieldByName(p.window->DBEdit(n)->DataField()).AsString(), oneLine);
+}
+
+// 39 letters and an emoji fill the 40 places of RUX's Title: the emoji counts as one character
+// and is stored whole.
+void TestClipboard::emojiTakesTheLastPlace() {
+    Program p(RUXEdition());
+    QVERIFY(p.active());
+    TQuery& query = p.window->MainQuery();
+    query.Edit();
+    p.enter(2);
+    TDBControl* title = p.window->DBEdit(2);
+    QCOMPARE(title->DataField(), QStringLiteral("Title"));
+    const QString letters(39, QLatin1Char('A'));
+    const QString clapper = QStringLiteral("\U0001F3AC");
+    selectAll(title->Widget(), false);
+    clipboard()->setText(letters);
+    p.click(PasteButton);
+    clipboard()->setText(clapper + clapper);
+    p.click(PasteButton);
+    QCOMPARE(title->Text(), letters + clapper);
+    p.window->DBEdit(1)->SetFocus();
+    p.click(SaveButton);
+    QCOMPARE(p.fixture.ShownErrors(), QStringList());
+    query.Close();
+    query.Open();
+    QCOMPARE(query.FieldByName(QStringLiteral("Title")).AsString(), letters + clapper);
+}
+
+// Copy from the memo, by the button or by its own keys, puts plain text alone on the clipboard.
+void TestClipboard::memoCopiesPlainTextOnly() {
+    QFETCH(const TEditionDefinition*, edition);
+    Program p(*edition);
+    QVERIFY(p.active());
+    const int memo = p.memo();
+    QVERIFY(memo != 0);
+    p.enter(memo);
+    QWidget* widget = p.window->DBEdit(memo)->Widget();
+    placeCaret(widget, true, false, 4);
+    const QList<std::function<void()>> copies = {
+        [&p] { p.click(CopyButton); },
+        [widget] { QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier); }};
+    for (const auto& copy : copies) {
+        clipboard()->setText(Sentinel);
+        copy();
+        QCOMPARE(clipboard()->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(clipboard()->text(), QStringLiteral("memo"));
+    }
 }
 
 void TestClipboard::checkBoxesAreRefused() {
@@ -325,10 +443,7 @@ void TestClipboard::actsOnControlOfHiddenSheet() {
     QFETCH(const TEditionDefinition*, edition);
     Program p(*edition);
     QVERIFY(p.active());
-    int memo = 0;
-    for (int n = 1; n <= 12; ++n)
-        if (p.kind(n) == ControlClass::TDBMemo)
-            memo = n;
+    const int memo = p.memo();
     QVERIFY(memo != 0);
     const QString memoSheet = edition->EditionControls.at(memo - 1).sheet;
     TPageControl* pages = p.window->PageControl();

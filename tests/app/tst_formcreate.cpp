@@ -308,24 +308,31 @@ void TestFormCreate::editionsInTwoDirectories() {
 // A failure in the alias step or in opening the query leaves the window as designed.
 void TestFormCreate::failureLeavesDesignState_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
-    QTest::addColumn<bool>("tableMissing"); // else the alias file is damaged
-    for (const TEditionDefinition* edition : AllEditions()) {
-        QTest::newRow(qPrintable(edition->ProductCode + " table missing")) << edition << true;
-        QTest::newRow(qPrintable(edition->ProductCode + " alias file damaged")) << edition << false;
-    }
+    QTest::addColumn<QString>("cause");
+    for (const TEditionDefinition* edition : AllEditions())
+        for (const char* cause : {"table missing", "alias file damaged", "alias file read-only"})
+            QTest::newRow(qPrintable(edition->ProductCode + " " + cause)) << edition << cause;
 }
 
 void TestFormCreate::failureLeavesDesignState() {
     QFETCH(const TEditionDefinition*, edition);
-    QFETCH(bool, tableMissing);
+    QFETCH(QString, cause);
     AppFixture f(*edition);
     f.WriteDataFile(FilledDataFile(*edition));
-    const QByteArray damaged = "PATH=/nowhere/\n[YKEW]\n";
+    const bool tableMissing = cause == QLatin1String("table missing");
+    QByteArray aliases;
+    if (cause == QLatin1String("alias file damaged"))
+        aliases = "PATH=/nowhere/\n[YKEW]\n";
+    else if (cause == QLatin1String("alias file read-only"))
+        aliases = "[YKEW]\nPATH=/nowhere/\nDEFAULT DRIVER=PARADOX\n";
     if (tableMissing)
         QFile::remove(f.ProgramDirPath() + edition->MainTableName + ".db");
     else {
         f.WriteTable({});
-        WriteAll(ConfigFile(), damaged);
+        WriteAll(ConfigFile(), aliases);
+        // The read-only file would need a rewrite: its alias points elsewhere.
+        if (cause == QLatin1String("alias file read-only"))
+            QVERIFY(QFile::setPermissions(ConfigFile(), QFile::ReadOwner | QFile::ReadGroup));
     }
     SetBrowserProbe([] { return true; });
 
@@ -338,7 +345,7 @@ void TestFormCreate::failureLeavesDesignState() {
         QCOMPARE(StoredParams().value(0), "PATH=" + f.ProgramDirPath());
     } else {
         QVERIFY2(message.contains(QDir::toNativeSeparators(ConfigFile())), qPrintable(message));
-        QCOMPARE(ReadAll(ConfigFile()), damaged);
+        QCOMPARE(ReadAll(ConfigFile()), aliases);
     }
     QVERIFY(!w.MainQuery().Active());
     QCOMPARE(w.Caption(), edition->ProductCode);

@@ -1,6 +1,6 @@
 // Find Record: the refusals and their order, the statement built from the pattern, what a search
-// finds and counts, a search over a shown result, a pattern cut with the statement, the logical
-// and date columns, and the field kept across a tab click.
+// finds and counts, a search over a shown result, a pattern too long for the statement or holding
+// a NUL, the logical and date columns, and the field kept across a tab click.
 #include "AppFixture.h"
 #include "FindRecordDriver.h"
 #include "MainWin.h"
@@ -105,44 +105,60 @@ private slots:
     }
 
     // Director: the statement holds 42 characters besides the pattern, so 213 fit whole.
+    void longPatterns_data() {
+        const QString clapper = QStringLiteral("\U0001F3AC");
+        const QString tooLong = QStringLiteral(
+            "The search pattern is too long: at most 213 characters can be searched for in "
+            "Director (a single quote counts as two).");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("213 letters fit") << QString(213, QLatin1Char('x')) << QString();
+        QTest::newRow("a doubled quote as the last two")
+            << QString(211, QLatin1Char('x')) + "'" << QString();
+        QTest::newRow("213 emoji fit") << clapper.repeated(213) << QString();
+        QTest::newRow("214 letters") << QString(214, QLatin1Char('x')) << tooLong;
+        QTest::newRow("cut inside a doubled quote")
+            << QString(214, QLatin1Char('x')) + "'" << tooLong;
+        QTest::newRow("cut inside the literal") << QString(230, QLatin1Char('y')) << tooLong;
+        QTest::newRow("214 emoji") << clapper.repeated(214) << tooLong;
+        QTest::newRow("NUL") << QString::fromLatin1("Sc\0ott", 6)
+                             << QStringLiteral("The search pattern contains a NUL character, "
+                                               "which cannot be searched for.");
+    }
+
+    // A pattern whose statement fits runs whole; any other is refused before the query is
+    // touched, and the result on screen stays.
     void longPatterns() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, refusal);
         TMainWindow& w = StartFilms(fixture_);
         EnterControl(w, 1);
-        const QString fits(213, QLatin1Char('x'));
-        QVERIFY(FindRecord(w, TypeAndClick(fits, true)));
-        QCOMPARE(state().SearchSql.size(), 255);
-        QVERIFY(state().SearchSql.endsWith(QStringLiteral("x%'")));
-        QCOMPARE(fixture_->ShownErrors(), QStringList());
-        QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 0 of 7"));
-
-        // The cut falls between a doubled quote: the literal closes early and the shortened
-        // condition runs.
         QVERIFY(FindRecord(w, TypeAndPress(QStringLiteral("Scott"))));
         QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 1 of 7"));
-        QVERIFY(FindRecord(w, TypeAndClick(QString(214, QLatin1Char('x')) + "'", true)));
-        QCOMPARE(state().SearchSql.size(), 255);
-        QVERIFY(state().SearchSql.endsWith(QStringLiteral("xx'")));
-        QCOMPARE(fixture_->ShownErrors(), QStringList());
-        QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 0 of 7"));
+        const QString before = state().SearchSql;
 
-        // Elsewhere the literal stays open: the engine refuses, the query stays closed and
-        // the counter keeps its text until Reset Data Set.
-        QVERIFY(FindRecord(w, TypeAndPress(QStringLiteral("Scott"))));
-        QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 1 of 7"));
-        const QString tooLong(230, QLatin1Char('y'));
-        QVERIFY(FindRecord(w, TypeAndClick(tooLong, true)));
-        QCOMPARE(fixture_->ShownErrors().size(), 1);
-        QCOMPARE(state().SearchSql,
-                 (QStringLiteral("Select * from rux where Director like '%") + tooLong).left(255));
-        QCOMPARE(state().SearchPattern, std::optional<QString>(tooLong));
-        QVERIFY(!w.MainQuery().Active());
-        QCOMPARE(w.DBEdit(1)->Text(), QString());
+        QVERIFY(FindRecord(w, TypeAndClick(pattern, true)));
+        QCOMPARE(state().SearchPattern, std::optional<QString>(pattern));
+        if (refusal.isEmpty()) {
+            QCOMPARE(fixture_->ShownErrors(), QStringList());
+            const QString statement = QStringLiteral("Select * from rux where Director like '%") +
+                                      QString(pattern).replace("'", "''") + "%'";
+            QCOMPARE(state().SearchSql, statement);
+            QCOMPARE(w.MainQuery().SQL().Text(), statement);
+            QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 0 of 7"));
+            return;
+        }
+        QCOMPARE(fixture_->ShownErrors(), QStringList{refusal});
+        QCOMPARE(state().SearchSql, before);
+        QCOMPARE(w.MainQuery().SQL().Text(), before);
+        QVERIFY(w.MainQuery().Active());
+        QCOMPARE(w.DBEdit(1)->Text(), QStringLiteral("Scott"));
         QCOMPARE(state().SetCount, 1);
         QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 1 of 7"));
-        QTest::mouseClick(w.SpeedButton(6), Qt::LeftButton);
+        // The commands still work: the next search runs.
+        QVERIFY(FindRecord(w, TypeAndPress(QStringLiteral("Lee"))));
+        QCOMPARE(fixture_->ShownErrors(), QStringList{refusal});
         QVERIFY(w.MainQuery().Active());
-        QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 7 of 7"));
-        QCOMPARE(w.DBEdit(1)->Text(), QStringLiteral("Scott"));
     }
 
     // LIKE on the logical column meets "True"/"False", on the date column the date as shown.

@@ -1,10 +1,12 @@
-// The session's aliases and their configuration file.
+// The session's aliases and their configuration file: round trip, names without regard to case,
+// damaged, read-only and non-UTF-8 files, and many aliases.
 #include "DatabaseError.h"
 #include "TSession.h"
 #include "TableFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,16 @@ void WriteAll(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
+}
+
+// The text of the engine error that `action` raises; empty when it raises none.
+template <typename Action> QString ErrorOf(Action&& action) {
+    try {
+        action();
+    } catch (const EDBEngineError& error) {
+        return error.Message();
+    }
+    return QString();
 }
 
 } // namespace
@@ -46,6 +58,10 @@ private slots:
     void badParametersAreRefused();
     void unknownAlias();
     void seesWhatAnotherProgramSaved();
+    void readOnlyFileIsNotReplaced();
+    void bytesThatAreNotUtf8AreKept_data();
+    void bytesThatAreNotUtf8AreKept();
+    void duplicateAmongManyAliases();
 
 private:
     QTemporaryDir temp_;
@@ -119,6 +135,8 @@ void TestSession::malformedFile_data() {
     QTest::newRow("line without =") << QByteArray("[YKEW]\nPATH /x\n");
     QTest::newRow("unclosed section") << QByteArray("[YKEW\nPATH=/x\n");
     QTest::newRow("alias twice") << QByteArray("[YKEW]\nPATH=/x\n[ykew]\nPATH=/y\n");
+    QTest::newRow("alias twice, letters beyond ASCII")
+        << QByteArray("[Zo\xc3\xab]\nPATH=/x\n[ZO\xc3\x8b]\nPATH=/y\n");
 }
 
 void TestSession::malformedFile() {
@@ -126,12 +144,7 @@ void TestSession::malformedFile() {
     WriteAll(configFile_, content);
     TSession session(configFile_);
     TStrings names;
-    QString message;
-    try {
-        session.GetAliasNames(names);
-    } catch (const EDBEngineError& error) {
-        message = error.Message();
-    }
+    const QString message = ErrorOf([&] { session.GetAliasNames(names); });
     QVERIFY2(message.contains(configFile_), qPrintable(message));
     // Nothing the session does afterwards may replace the file with less than it holds.
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AddStandardAlias("YKEW2", "/z/", "PARADOX"));
@@ -195,6 +208,84 @@ void TestSession::seesWhatAnotherProgramSaved() {
     session.GetAliasNames(names);
     QCOMPARE(names.lines(), QStringList({"YKEW"}));
     QCOMPARE(session.AliasPath("YKEW"), QString("/fixed/"));
+}
+
+// A file marked read-only is a failure to save, named with its cause; it stays as it was.
+void TestSession::readOnlyFileIsNotReplaced() {
+    const QByteArray content = "[YKEW]\nPATH=/old/\nDEFAULT DRIVER=PARADOX\n";
+    WriteAll(configFile_, content);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(configFile_, readOnly));
+    TSession session(configFile_);
+    TStrings params;
+    session.GetAliasParams("YKEW", params);
+    params.Set(0, "PATH=/new/");
+    session.ModifyAlias("YKEW", params);
+    QCOMPARE(ErrorOf([&] { session.SaveConfigFile(); }),
+             "Cannot write the database configuration file '" + configFile_ +
+                 "': the file is read-only");
+    QCOMPARE(ReadAll(configFile_), content);
+    QCOMPARE(QFileInfo(configFile_).permissions() & 0x7077, readOnly);
+    QVERIFY(QFile::setPermissions(configFile_, readOnly | QFile::WriteOwner));
+    session.SaveConfigFile();
+    QCOMPARE(TSession(configFile_).AliasPath("YKEW"), QString("/new/"));
+}
+
+void TestSession::bytesThatAreNotUtf8AreKept_data() {
+    QTest::addColumn<QByteArray>("other");
+    QTest::newRow("Latin-1 letter") << QByteArray("[Caf\xe9]\nPATH=/data/caf\xe9/\n");
+    QTest::newRow("stray bytes") << QByteArray("[Other]\nPATH=/\xff\xfe/\nNOTE=\x80\n");
+    QTest::newRow("cut sequence") << QByteArray("[Other]\nPATH=/euro\xe2\x82\n");
+    QTest::newRow("encoded surrogate") << QByteArray("[Other]\nPATH=/\xed\xa0\x80/\n");
+    QTest::newRow("overlong slash") << QByteArray("[Other]\nPATH=/a\xc0\xaf"
+                                                  "b/\n");
+    QTest::newRow("beside UTF-8") << QByteArray("[Zo\xc3\xab]\nPATH=/\xe9\xf0\x9f\x8e\xac/\n");
+}
+
+// Lines the programs do not change are written back byte for byte, whatever their encoding.
+void TestSession::bytesThatAreNotUtf8AreKept() {
+    QFETCH(QByteArray, other);
+    WriteAll(configFile_, "[YKEW]\nPATH=/old/\nDEFAULT DRIVER=PARADOX\n\n" + other);
+    TSession session(configFile_);
+    TStrings names;
+    session.GetAliasNames(names);
+    QCOMPARE(names.Count(), 2);
+    TStrings params;
+    session.GetAliasParams("YKEW", params);
+    params.Set(0, "PATH=/new/");
+    session.ModifyAlias("YKEW", params);
+    session.SaveConfigFile();
+
+    const QByteArray saved = ReadAll(configFile_);
+    QVERIFY2(saved.endsWith("[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n\n" + other),
+             saved.constData());
+    TSession again(configFile_);
+    again.GetAliasNames(names);
+    QCOMPARE(again.AliasPath(names[1]), session.AliasPath(names[1]));
+}
+
+// The check for a name given twice stays correct over many aliases, whatever their case.
+void TestSession::duplicateAmongManyAliases() {
+    constexpr int count = 5000;
+    QByteArray content;
+    for (int i = 0; i < count; ++i)
+        content +=
+            "[Alias\xc3\x84" + QByteArray::number(i) + "]\nPATH=/d" + QByteArray::number(i) + "/\n";
+    WriteAll(configFile_, content);
+    TStrings names;
+    TSession(configFile_).GetAliasNames(names);
+    QCOMPARE(names.Count(), count);
+    QCOMPARE(names.IndexOf(QString::fromUtf8("ALIAS\xc3\xa4"
+                                             "4999")),
+             count - 1);
+
+    WriteAll(configFile_, content + "[alias\xc3\xa4"
+                                    "1234]\nPATH=/again/\n");
+    const QString message = ErrorOf([&] { TSession(configFile_).GetAliasNames(names); });
+    QVERIFY2(message.contains(QString::fromUtf8("line %1: alias alias\xc3\xa4"
+                                                "1234 given twice")
+                                  .arg(2 * count + 1)),
+             qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

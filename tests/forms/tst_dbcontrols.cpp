@@ -1,7 +1,7 @@
 // The data-aware controls over a real table: what they show, that they change nothing outside
-// edit or insert state, how typed text reaches the field, the size limit of string fields, the
-// grayed check box, the sorted item list and text kept as typed, the memo without a limit, and
-// putting the focus into a field's control.
+// edit or insert state, how typed text reaches the field, the size limit of string fields, one
+// line of plain text in the one-line controls, the grayed check box, the sorted item list and text
+// kept as typed, the memo without a limit, and putting the focus into a field's control.
 #include "DatabaseError.h"
 #include "TApplication.h"
 #include "TComCtrls.h"
@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +129,9 @@ private slots:
     void typedTextReachesFieldOnLeaveAndPost();
     void stringFieldRefusesPastSize_data();
     void stringFieldRefusesPastSize();
+    void oneLineOfPlainTextArrives_data();
+    void oneLineOfPlainTextArrives();
+    void storedTextStaysAsItWas();
     void checkBoxGrayedUntilClickedInEditState();
     void loadedValuesAreNotUserEdits();
     void cancelShowsTheRecordAgain();
@@ -295,6 +300,106 @@ void TestDBControls::stringFieldRefusesPastSize() {
     QCOMPARE(data->Text().size(), size);
     data->UpdateData();
     QCOMPARE(data->Field()->AsString(), QString(size, QLatin1Char('w')));
+}
+
+void TestDBControls::oneLineOfPlainTextArrives_data() {
+    const QString clapper = QStringLiteral("\U0001F3AC");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("shown");
+    // Title "Alien" of size 10, Format "DVD" of size 6; the text arrives at the end.
+    QTest::newRow("edit: line feed") << "DBEdit1"
+                                     << "x\ny"
+                                     << "Alienx";
+    QTest::newRow("edit: CR LF") << "DBEdit1"
+                                 << "x\r\ny"
+                                 << "Alienx";
+    QTest::newRow("edit: paragraph separator") << "DBEdit1"
+                                               << "x\u2029y"
+                                               << "Alienx";
+    QTest::newRow("edit: line break first") << "DBEdit1"
+                                            << "\nx"
+                                            << "Alien";
+    QTest::newRow("edit: NUL") << "DBEdit1" << QString::fromLatin1("a\0b", 3) << "Alienab";
+    QTest::newRow("edit: control characters")
+        << "DBEdit1" << QStringView(u"\u0001a\u001b\u007f\u009fb").toString() << "Alienab";
+    QTest::newRow("edit: tab") << "DBEdit1"
+                               << "a\tb"
+                               << "Aliena b";
+    QTest::newRow("edit: emoji as the last character") << "DBEdit1"
+                                                       << "1234" + clapper << "Alien1234" + clapper;
+    QTest::newRow("edit: emoji past the size") << "DBEdit1"
+                                               << "12345" + clapper << "Alien12345";
+    QTest::newRow("combo: line feed") << "DBEdit2"
+                                      << "-R\nx"
+                                      << "DVD-R";
+    QTest::newRow("combo: NUL") << "DBEdit2" << QString::fromLatin1("a\0b", 3) << "DVDab";
+    QTest::newRow("combo: emoji as a character") << "DBEdit2"
+                                                 << "-" + clapper + "x"
+                                                 << "DVD-" + clapper + "x";
+    QTest::newRow("combo: emoji past the size") << "DBEdit2"
+                                                << "-x" + clapper + clapper << "DVD-x" + clapper;
+}
+
+// Pasted, dropped or composed by an input method, the text is the same one line.
+void TestDBControls::oneLineOfPlainTextArrives() {
+    QFETCH(QString, control);
+    QFETCH(QString, arriving);
+    QFETCH(QString, shown);
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    auto* widget = f.form->findChild<QWidget*>(control);
+    auto* data = dynamic_cast<TDBControl*>(widget);
+    auto* box = qobject_cast<QComboBox*>(widget);
+    QLineEdit* edit = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    const QString stored = data->Text();
+
+    for (const QString way : {"paste", "drop", "input method"}) {
+        f.query->Edit();
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_End);
+        if (way == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(arriving);
+            QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData dragged;
+            dragged.setText(arriving);
+            const QPoint end(edit->width() - 2, edit->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(arriving);
+            QApplication::sendEvent(edit, &composed);
+        }
+        QVERIFY2(data->Text() == shown, qPrintable(way + ": " + data->Text()));
+        data->UpdateData();
+        QVERIFY2(data->Field()->AsString() == shown, qPrintable(way));
+        f.query->Cancel();
+        QCOMPARE(data->Text(), stored);
+    }
+}
+
+// A value that another program stored with a line break is shown whole and stays whole when
+// text is typed after it.
+void TestDBControls::storedTextStaysAsItWas() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->Edit();
+    f.query->FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Ab\ncd"));
+    QCOMPARE(f.title->Text(), QStringLiteral("Ab\ncd"));
+    f.title->setFocus();
+    QTest::keyClick(f.title, Qt::Key_End);
+    QTest::keyClicks(f.title, QStringLiteral("ef"));
+    QCOMPARE(f.title->Text(), QStringLiteral("Ab\ncdef"));
+    // Pasted into the middle, only the line that arrives is cut.
+    f.title->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("x\ny"));
+    QTest::keyClick(f.title, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.title->Text(), QStringLiteral("Axb\ncdef"));
+    f.query->Cancel();
 }
 
 void TestDBControls::checkBoxGrayedUntilClickedInEditState() {

@@ -82,6 +82,7 @@ private slots:
     void unreadableFileIsReported();
     void unwritableFileFailsToSetData();
     void unwritableDirectoryFailsToCreateKey();
+    void readOnlyFileFailsToSetData();
 
     void browserKey_data();
     void browserKey();
@@ -414,10 +415,11 @@ void TestRegistry::damagedFileIsReportedAndKept() {
     TRegistry registry;
     QVERIFY(error == ErrorOf([&] { registry.OpenKey(QStringLiteral("K"), true); }));
     QVERIFY(error == ErrorOf([&] { registry.KeyExists(QStringLiteral("K")); }));
+    // A write names the value or key, and then why the file could not take it.
     QCOMPARE(ErrorOf([&] { registry.WriteString("v", "new"); }),
-             QStringLiteral("Failed to set data for 'v'"));
+             QStringLiteral("Failed to set data for 'v'\n") + error);
     QCOMPARE(ErrorOf([&] { registry.CreateKey("Other"); }),
-             QStringLiteral("Failed to create key Other"));
+             QStringLiteral("Failed to create key Other\n") + error);
     QCOMPARE(ReadBytes(RegistryPath()), content);
 }
 
@@ -438,7 +440,9 @@ void TestRegistry::unwritableFileFailsToSetData() {
     // A directory where the file was: it can be neither read again nor replaced.
     QVERIFY(QFile::remove(RegistryPath()));
     QVERIFY(QDir().mkpath(RegistryPath()));
-    const QString failed = QStringLiteral("Failed to set data for 'Sound'");
+    const QString failed = QStringLiteral("Failed to set data for 'Sound'\nCannot read the "
+                                          "registry file %1: it is a directory.")
+                               .arg(RegistryPath());
     QCOMPARE(ErrorOf([&] { settings.WriteBool("Settings", "Sound", true); }), failed);
     QCOMPARE(ErrorOf([&] { registry.WriteString("Sound", "1"); }), failed);
     QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true), false);
@@ -455,14 +459,35 @@ void TestRegistry::unwritableDirectoryFailsToCreateKey() {
     TRegIniFile settings(kSettingsKey);
     QVERIFY(!settings.OpenKey(QStringLiteral("Settings"), false));
     QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false), false);
+    const QString cause = QStringLiteral("\nCannot create the directory %1/ykew.").arg(blocker);
     QCOMPARE(ErrorOf([&] { settings.WriteBool("Settings", "Sound", false); }),
-             QStringLiteral("Failed to create key Settings"));
+             QStringLiteral("Failed to create key Settings") + cause);
 
     TRegistry registry;
     QVERIFY(!registry.OpenKey(QStringLiteral("Software\\A"), true));
     QCOMPARE(ErrorOf([&] { registry.CreateKey("Software\\A"); }),
-             QStringLiteral("Failed to create key Software\\A"));
+             QStringLiteral("Failed to create key Software\\A") + cause);
     QCOMPARE(ReadBytes(blocker), QByteArray("not a directory"));
+}
+
+// A registry file marked read-only is not replaced: the write fails and says why.
+void TestRegistry::readOnlyFileFailsToSetData() {
+    TRegIniFile settings(kSettingsKey);
+    settings.WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false);
+    const QByteArray before = ReadBytes(RegistryPath());
+    QVERIFY(QFile::setPermissions(RegistryPath(), QFile::ReadOwner | QFile::ReadGroup));
+
+    QCOMPARE(ErrorOf([&] { settings.WriteBool("Settings", "Sound", true); }),
+             QStringLiteral("Failed to set data for 'Sound'\nCannot write the registry file %1: "
+                            "the file is read-only.")
+                 .arg(RegistryPath()));
+    TRegistry registry;
+    QCOMPARE(ErrorOf([&] { registry.CreateKey("Software\\New"); }),
+             QStringLiteral("Failed to create key Software\\New\nCannot write the registry file "
+                            "%1: the file is read-only.")
+                 .arg(RegistryPath()));
+    QCOMPARE(ReadBytes(RegistryPath()), before);
+    QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true), false);
 }
 
 void TestRegistry::browserKey_data() {
