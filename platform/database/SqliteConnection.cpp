@@ -4,14 +4,72 @@
 #include "DatabaseError.h"
 #include "ParadoxTypes.h"
 
+#include <QDir>
 #include <QFile>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace ykew {
 
+namespace {
+
+// SQLite's own texts say what went wrong but not with which file; failures of the file itself
+// are told with its name, and the cause in words a user can act on.
+QString FailureText(int code, const QString& filePath, const QString& sqliteMessage) {
+    const QString file = QDir::toNativeSeparators(filePath);
+    switch (code) {
+    case SQLITE_READONLY_ROLLBACK:
+        return QStringLiteral("The table file '%1' cannot be read: another program left an "
+                              "unfinished change to it in '%1-journal', which cannot be rolled "
+                              "back while the table file is read-only")
+            .arg(file);
+    case SQLITE_READONLY_RECOVERY:
+        return QStringLiteral("The table file '%1' cannot be read: another program left "
+                              "unfinished changes to it in '%1-wal', which cannot be recovered "
+                              "while the table file is read-only")
+            .arg(file);
+    case SQLITE_READONLY_DBMOVED:
+        return QStringLiteral(
+                   "The table file '%1' has been deleted or replaced by another file since it "
+                   "was opened")
+            .arg(file);
+    default:
+        break;
+    }
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+        return QStringLiteral("The table file '%1' is damaged (%2)").arg(file, sqliteMessage);
+    case SQLITE_NOTADB:
+        return QStringLiteral("The file '%1' is not a table file (%2)").arg(file, sqliteMessage);
+    case SQLITE_IOERR:
+        return QStringLiteral("The table file '%1' cannot be read or written (%2)")
+            .arg(file, sqliteMessage);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("The table file '%1' cannot be opened (%2)").arg(file, sqliteMessage);
+    case SQLITE_FULL:
+        return QStringLiteral("The table file '%1' cannot be written: the disk is full").arg(file);
+    case SQLITE_BUSY:
+        return QStringLiteral("The table file '%1' is locked by another program (%2)")
+            .arg(file, sqliteMessage);
+    case SQLITE_READONLY:
+        return QStringLiteral("The table file '%1' cannot be written (%2)")
+            .arg(file, sqliteMessage);
+    default:
+        break;
+    }
+    return sqliteMessage;
+}
+
+} // namespace
+
 SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
     : filePath_(filePath), readOnly_(readOnly), identity_(IdentityOf(filePath)) {
+    // SQLite takes an empty file for an empty database, so the table would only be reported
+    // missing; the file is what is wrong.
+    if (identity_.size == 0)
+        throw EDBEngineError(
+            QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
+                .arg(QDir::toNativeSeparators(filePath)));
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     const QByteArray path = filePath.toUtf8();
@@ -93,7 +151,8 @@ void SqliteConnection::Execute(const char* sql) {
 }
 
 void SqliteConnection::Fail(const QString& context) const {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    const QString message = FailureText(sqlite3_extended_errcode(db_), filePath_,
+                                        QString::fromUtf8(sqlite3_errmsg(db_)));
     throw EDBEngineError(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
 }
 

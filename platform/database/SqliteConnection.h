@@ -13,7 +13,8 @@ namespace ykew {
 
 class SqliteConnection {
 public:
-    // Opens an existing file; never creates one. Raises EDBEngineError on failure.
+    // Opens an existing file; never creates one. Raises EDBEngineError on failure, also for an
+    // empty (0-byte) file, which holds no table.
     SqliteConnection(const QString& filePath, bool readOnly);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -42,7 +43,9 @@ public:
     // Runs a statement without results (BEGIN, COMMIT, ...).
     void Execute(const char* sql);
 
-    // SQLite's last error message as an engine error.
+    // SQLite's last error as an engine error, after `context` when one is given. Failures of the
+    // file itself (damaged, not a table file, locked, unreadable, moved, a journal that cannot be
+    // rolled back) name the file.
     [[noreturn]] void Fail(const QString& context = {}) const;
 
 private:
