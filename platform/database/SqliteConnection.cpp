@@ -86,6 +86,10 @@ SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
     // Searches tell upper from lower case; "%" and "_" keep their meaning.
     sqlite3_exec(db_, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
     RegisterDisplayFunction(db_);
+    // Read before the file's state is taken: reading may roll back a journal left behind.
+    // A file that cannot be read is reported by the first statement that reads it.
+    settledVersion_ = DataVersion();
+    settled_ = IdentityOf(filePath_);
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -154,6 +158,72 @@ void SqliteConnection::Fail(const QString& context) const {
     const QString message = FailureText(sqlite3_extended_errcode(db_), filePath_,
                                         QString::fromUtf8(sqlite3_errmsg(db_)));
     throw EDBEngineError(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+// The first value of a statement's first row, as text; nothing when it fails. Never raises, so
+// that it can be used inside a transaction that must be ended whatever happens.
+std::optional<QByteArray> SqliteConnection::FirstValue(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::optional<QByteArray> value;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Changes whenever another connection commits to the file; this connection's own commits
+// leave it as it is.
+std::optional<qint64> SqliteConnection::DataVersion() {
+    const std::optional<QByteArray> version = FirstValue("PRAGMA data_version");
+    if (!version)
+        return std::nullopt;
+    return version->toLongLong();
+}
+
+bool SqliteConnection::InWalMode() {
+    return FirstValue("PRAGMA journal_mode").value_or(QByteArray()).toLower() == "wal";
+}
+
+SqliteConnection::FileFate SqliteConnection::BeginWrite() {
+    const FileIdentity before = IdentityOf(filePath_);
+    if (before.size < 0)
+        return FileFate::Deleted;
+    if (!before.SameFile(identity_))
+        return FileFate::Replaced;
+    Execute("BEGIN IMMEDIATE");
+    // Other writers wait for this transaction now, so the file's state below is stable against
+    // them; a program copying a file over it is not held up by any lock.
+    const std::optional<qint64> version = DataVersion();
+    const FileIdentity now = IdentityOf(filePath_);
+    const bool sameVersion = version && settledVersion_ && *version == *settledVersion_;
+    // In WAL mode the table file changes without commits (checkpoints); SQLite's own index of
+    // the log sees writes there.
+    if (now.size == 0 || (sameVersion && now != settled_ && !InWalMode())) {
+        RollbackWrite();
+        return FileFate::Overwritten;
+    }
+    settledVersion_ = version;
+    settled_ = now;
+    return FileFate::Kept;
+}
+
+void SqliteConnection::CommitWrite() {
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(db_);
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        RollbackWrite();
+        throw EDBEngineError(FailureText(code, filePath_, message));
+    }
+    settled_ = IdentityOf(filePath_);
+}
+
+void SqliteConnection::RollbackWrite() noexcept {
+    // A record's write is far too small to have had pages written out early, so the file is
+    // left as it was and the state it was settled in still holds.
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 StatementReset::~StatementReset() {

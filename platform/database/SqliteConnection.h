@@ -1,8 +1,11 @@
-// One open SQLite table file with its prepared statements kept for reuse.
+// One open SQLite table file with its prepared statements kept for reuse, and what it knows of
+// the file between its own writes.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -48,8 +51,28 @@ public:
     // rolled back) name the file.
     [[noreturn]] void Fail(const QString& context = {}) const;
 
+    // --- writing ---
+    // What became of the table file since this connection last wrote it, or opened it.
+    enum class FileFate {
+        Kept,     // as SQLite left it; commits of other connections included
+        Deleted,  // no file at the path any more
+        Replaced, // another file at the path
+        // Written in place by something other than SQLite (a file copied over it): the pages
+        // this connection holds may no longer match the file.
+        Overwritten,
+    };
+    // Starts a write transaction (BEGIN IMMEDIATE) when the file is still the one this
+    // connection knows; on any other fate no transaction is started.
+    FileFate BeginWrite();
+    // Ends the write transaction. A commit that fails is rolled back and raised.
+    void CommitWrite();
+    void RollbackWrite() noexcept;
+
 private:
     sqlite3_stmt* Compile(const std::string& text, unsigned flags);
+    std::optional<QByteArray> FirstValue(const char* sql);
+    std::optional<qint64> DataVersion();
+    bool InWalMode();
 
     struct FileIdentity {
         unsigned long long device = 0;
@@ -57,6 +80,9 @@ private:
         long long size = -1;
         long long modifiedNs = -1;
         bool operator==(const FileIdentity&) const = default;
+        bool SameFile(const FileIdentity& other) const {
+            return device == other.device && inode == other.inode;
+        }
     };
     static FileIdentity IdentityOf(const QString& filePath);
 
@@ -65,6 +91,11 @@ private:
     FileIdentity identity_;
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    // The file as this connection last saw it settled (opened, or after its own write), and
+    // SQLite's count of other connections' commits then: the file changing while the count
+    // stays is a write that SQLite did not see.
+    FileIdentity settled_;
+    std::optional<qint64> settledVersion_;
 };
 
 // Resets a cached statement and clears its bindings when the scope ends.
