@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -68,6 +70,12 @@ public:
     void CommitWrite();
     void RollbackWrite() noexcept;
 
+    // The highest number of an auto-increment column as this connection knows it, so that a
+    // new record need not scan the table for it. Forgotten whenever another connection commits.
+    std::optional<qint64> KnownHighest(const QString& table, const QString& column) const;
+    void SetKnownHighest(const QString& table, const QString& column,
+                         std::optional<qint64> highest);
+
 private:
     sqlite3_stmt* Compile(const std::string& text, unsigned flags);
     std::optional<QByteArray> FirstValue(const char* sql);
@@ -96,6 +104,7 @@ private:
     // stays is a write that SQLite did not see.
     FileIdentity settled_;
     std::optional<qint64> settledVersion_;
+    std::map<std::pair<QString, QString>, qint64> knownHighest_;
 };
 
 // Resets a cached statement and clears its bindings when the scope ends.

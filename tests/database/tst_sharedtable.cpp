@@ -1,7 +1,8 @@
 // Two programs on one table file, a second SQLite connection standing in for the other: a save
 // or delete acts only on a record still stored as this set read it, in the file the set was
 // opened on, else it is refused and the record keeps its state and typed values; another
-// program's writes to other records never block ours.
+// program's writes to other records never block ours; auto-increment numbers stay one above
+// the highest stored.
 #include "DatabaseFixture.h"
 #include "OtherProgram.h"
 #include "WriteRefusals.h"
@@ -46,6 +47,14 @@ std::unique_ptr<TQuery> TypeIntoB(DatabaseFixture& db) {
     return query;
 }
 
+// A record added through the set; its auto-increment number.
+qlonglong Add(TQuery& query, const QString& title) {
+    query.Insert();
+    query.FieldByName("Title").SetAsString(title);
+    query.Post();
+    return query.FieldByName("Tracks").Value().toLongLong();
+}
+
 } // namespace
 
 class TestSharedTable : public QObject {
@@ -58,6 +67,7 @@ private slots:
     void fileOverwrittenInPlace();
     void fileDeletedOrReplaced_data();
     void fileDeletedOrReplaced();
+    void autoIncrementWithSecondWriter();
     void writeAheadLogFile();
 };
 
@@ -233,6 +243,42 @@ void TestSharedTable::fileDeletedOrReplaced() {
     QCOMPARE(fileBytes(file), bytes);
 }
 
+// Each new number is one above the highest stored at that moment, whatever the other program
+// added, removed or renumbered in between, and after this set removed the highest itself.
+void TestSharedTable::autoIncrementWithSecondWriter() {
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A", "B"}));
+    auto query = db.query("select * from rux");
+    query->Open();
+    OtherProgram other(file);
+    const auto highest = [&] { return other.value("SELECT MAX(Tracks) FROM rux").toLongLong(); };
+
+    QCOMPARE(Add(*query, "ours 1"), 3);
+    QCOMPARE(Add(*query, "ours 2"), 4);
+    other.exec("INSERT INTO rux (Title, Tracks) VALUES ('theirs', 10)");
+    QCOMPARE(Add(*query, "after their insert"), 11);
+    other.exec("DELETE FROM rux WHERE Tracks >= 10");
+    QCOMPARE(Add(*query, "after their delete"), 5);
+    other.exec("UPDATE rux SET Tracks = 20 WHERE Title = 'A'");
+    QCOMPARE(Add(*query, "after their renumbering"), 21);
+    QCOMPARE(highest(), 21);
+
+    // This set removes the highest: the next is one above the highest left.
+    query->Edit();
+    QCOMPARE(query->FieldByName("Tracks").Value(), QVariant(qlonglong(21)));
+    query->Delete();
+    QCOMPARE(Add(*query, "after our delete"), 21);
+    // Removing another record keeps the numbering.
+    query->Next();
+    query->Edit();
+    QVERIFY(query->FieldByName("Tracks").Value().toLongLong() < 21);
+    query->Delete();
+    QCOMPARE(Add(*query, "after another delete"), 22);
+    QCOMPARE(highest(), 22);
+    QCOMPARE(other.value("SELECT COUNT(*) FROM rux WHERE Tracks = 22"), QVariant(qlonglong(1)));
+}
+
 // A table file another tool switched to write-ahead logging: the other program's commits, and
 // its checkpoints copying them into the file, are SQLite's own writes and block nothing.
 void TestSharedTable::writeAheadLogFile() {
@@ -245,9 +291,7 @@ void TestSharedTable::writeAheadLogFile() {
     other.value("PRAGMA wal_checkpoint(PASSIVE)");
     query->Post();
     other.value("PRAGMA wal_checkpoint(PASSIVE)");
-    query->Insert();
-    query->FieldByName("Title").SetAsString("D");
-    query->Post();
+    QCOMPARE(Add(*query, "D"), 4);
     other.exec("DELETE FROM rux WHERE Title = 'C'");
     other.value("PRAGMA wal_checkpoint(PASSIVE)");
     QCOMPARE(Title(*query), QString("D"));
