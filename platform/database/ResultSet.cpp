@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 
+#include <QDir>
 #include <sqlite3.h>
 
 namespace ykew {
@@ -28,31 +29,24 @@ std::vector<ResultColumn> TableColumns(SqliteConnection& connection, const QStri
     return columns;
 }
 
-// Rolls back unless committed.
-class WriteTransaction {
-public:
-    explicit WriteTransaction(SqliteConnection& connection) : connection_(connection) {
-        connection_.Execute("BEGIN IMMEDIATE");
-    }
-    ~WriteTransaction() {
-        if (!committed_)
-            sqlite3_exec(connection_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
-    void Commit() {
-        connection_.Execute("COMMIT");
-        committed_ = true;
-    }
-
-private:
-    SqliteConnection& connection_;
-    bool committed_ = false;
-};
-
 void StepToEnd(SqliteConnection& connection, sqlite3_stmt* statement) {
     if (sqlite3_step(statement) != SQLITE_DONE)
         connection.Fail();
+}
+
+QString FileCause(SqliteConnection::FileFate fate, const QString& file) {
+    switch (fate) {
+    case SqliteConnection::FileFate::Deleted:
+        return QStringLiteral("the table file '%1' has been deleted").arg(file);
+    case SqliteConnection::FileFate::Replaced:
+        return QStringLiteral("the table file '%1' has been replaced by another file").arg(file);
+    case SqliteConnection::FileFate::Overwritten:
+        return QStringLiteral("the table file '%1' has been overwritten by another program")
+            .arg(file);
+    case SqliteConnection::FileFate::Kept:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -105,24 +99,109 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
 
 ResultSet::~ResultSet() = default;
 
-std::vector<QVariant> ResultSet::Fetch(qsizetype position) const {
-    std::vector<QVariant> values(columns_.size());
+// A write transaction on the table file the set was opened on, or a refusal saying what became
+// of that file. Rolls back unless committed.
+class ResultSet::WriteTransaction {
+public:
+    WriteTransaction(const ResultSet& set, Write write) : connection_(*set.connection_) {
+        const SqliteConnection::FileFate fate = connection_.BeginWrite();
+        if (fate != SqliteConnection::FileFate::Kept)
+            set.Refuse(write, FileCause(fate, QDir::toNativeSeparators(connection_.FilePath())));
+    }
+    ~WriteTransaction() {
+        if (!committed_)
+            connection_.RollbackWrite();
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    void Commit() {
+        connection_.CommitWrite();
+        committed_ = true;
+    }
+
+private:
+    SqliteConnection& connection_;
+    bool committed_ = false;
+};
+
+std::optional<ResultSet::StoredRecord> ResultSet::ReadStored(qint64 rowId,
+                                                             std::vector<QVariant>* shown) const {
     sqlite3_stmt* statement = connection_->Prepare(fetchSql_);
     StatementReset reset(statement);
-    sqlite3_bind_int64(statement, 1, rowIds_.at(static_cast<size_t>(position)));
+    sqlite3_bind_int64(statement, 1, rowId);
     const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) {
-        for (size_t i = 0; i < columns_.size(); ++i)
-            values[i] = ReadColumn(statement, static_cast<int>(i), columns_[i].type.kind);
-    } else if (rc != SQLITE_DONE) {
+    if (rc == SQLITE_DONE)
+        return std::nullopt;
+    if (rc != SQLITE_ROW)
         connection_->Fail();
+    StoredRecord record(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const int column = static_cast<int>(i);
+        StoredValue& value = record[i];
+        // Each value read in its own storage class first: a conversion would change its type.
+        value.type = sqlite3_column_type(statement, column);
+        switch (value.type) {
+        case SQLITE_INTEGER:
+            value.integer = sqlite3_column_int64(statement, column);
+            break;
+        case SQLITE_FLOAT:
+            value.real = sqlite3_column_double(statement, column);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            value.bytes =
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                           sqlite3_column_bytes(statement, column));
+            break;
+        default:
+            break;
+        }
+        if (shown)
+            (*shown)[i] = ReadColumn(statement, column, columns_[i].type.kind);
     }
+    return record;
+}
+
+std::vector<QVariant> ResultSet::Fetch(qsizetype position) const {
+    const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
+    std::vector<QVariant> values(columns_.size());
+    lastRead_ = ReadRecord{rowId, ReadStored(rowId, &values)};
     return values;
+}
+
+void ResultSet::RefuseGone(Write write) const {
+    Refuse(write, QStringLiteral("another program has deleted it from the table file '%1'")
+                      .arg(QDir::toNativeSeparators(connection_->FilePath())));
+}
+
+void ResultSet::Refuse(Write write, const QString& cause) const {
+    throw EDBEngineError(
+        QStringLiteral("The record was not %1: %2. Undo the changes and reset the data set.")
+            .arg(write == Write::Save ? QStringLiteral("saved") : QStringLiteral("deleted"),
+                 cause));
+}
+
+ResultSet::StoredRecord ResultSet::CheckAsRead(qsizetype position, Write write) const {
+    const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
+    const std::optional<StoredRecord> stored = ReadStored(rowId, nullptr);
+    if (!stored)
+        RefuseGone(write);
+    // Every column is compared, not only those being written: a record that is no longer what
+    // the user saw (another program's edit, or another file's record under the same rowid) is
+    // not ours to change.
+    if (lastRead_ && lastRead_->rowId == rowId && lastRead_->values != stored)
+        Refuse(write,
+               QStringLiteral("another program has changed it in the table file '%1' since it "
+                              "was read")
+                   .arg(QDir::toNativeSeparators(connection_->FilePath())));
+    return *stored;
 }
 
 void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
     if (values.empty())
         return;
+    WriteTransaction transaction(*this, Write::Save);
+    CheckAsRead(position, Write::Save);
     QStringList assignments;
     for (const auto& [column, value] : values)
         assignments.append(QuoteIdentifier(columns_[static_cast<size_t>(column)].name) +
@@ -130,40 +209,62 @@ void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVar
     sqlite3_stmt* statement =
         connection_->Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
                                  .arg(QuoteIdentifier(table_), assignments.join(QLatin1Char(','))));
+    {
+        StatementReset reset(statement);
+        int parameter = 1;
+        for (const auto& [column, value] : values)
+            BindValue(statement, parameter++, value,
+                      columns_[static_cast<size_t>(column)].type.kind);
+        sqlite3_bind_int64(statement, parameter, rowIds_.at(static_cast<size_t>(position)));
+        StepToEnd(*connection_, statement);
+    }
+    if (sqlite3_changes(connection_->Handle()) != 1)
+        RefuseGone(Write::Save);
+    for (const auto& entry : values) {
+        const ResultColumn& column = columns_[static_cast<size_t>(entry.first)];
+        if (column.type.kind == ColumnKind::AutoInc)
+            connection_->SetKnownHighest(table_, column.name, std::nullopt);
+    }
+    transaction.Commit();
+    lastRead_.reset();
+}
+
+// One more than this is the next number of the auto-increment column. Scanning for it costs a
+// walk over the whole table, so the highest number is kept while this connection alone writes.
+qint64 ResultSet::HighestNumber(int column) const {
+    const QString& name = columns_[static_cast<size_t>(column)].name;
+    if (const std::optional<qint64> known = connection_->KnownHighest(table_, name))
+        return *known;
+    sqlite3_stmt* statement =
+        connection_->Prepare(QStringLiteral("SELECT COALESCE(MAX(%1),0) FROM %2")
+                                 .arg(QuoteIdentifier(name), QuoteIdentifier(table_)));
     StatementReset reset(statement);
-    int parameter = 1;
-    for (const auto& [column, value] : values)
-        BindValue(statement, parameter++, value, columns_[static_cast<size_t>(column)].type.kind);
-    sqlite3_bind_int64(statement, parameter, rowIds_.at(static_cast<size_t>(position)));
-    StepToEnd(*connection_, statement);
+    if (sqlite3_step(statement) != SQLITE_ROW)
+        connection_->Fail();
+    const qint64 highest = sqlite3_column_int64(statement, 0);
+    connection_->SetKnownHighest(table_, name, highest);
+    return highest;
 }
 
 void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
-    QStringList names;
-    QStringList marks;
     std::vector<std::pair<int, QVariant>> bound;
     for (const auto& [column, value] : values) {
         if (columns_[static_cast<size_t>(column)].type.kind == ColumnKind::AutoInc)
             continue;
         bound.emplace_back(column, value);
     }
-    std::vector<int> autoIncColumns;
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].type.kind == ColumnKind::AutoInc)
-            autoIncColumns.push_back(static_cast<int>(i));
 
-    WriteTransaction transaction(*connection_);
-    // Auto-increment columns take the next number after the highest one in the table.
-    for (int column : autoIncColumns) {
-        const QString name = QuoteIdentifier(columns_[static_cast<size_t>(column)].name);
-        sqlite3_stmt* next =
-            connection_->Prepare(QStringLiteral("SELECT COALESCE(MAX(%1),0)+1 FROM %2")
-                                     .arg(name, QuoteIdentifier(table_)));
-        StatementReset reset(next);
-        if (sqlite3_step(next) != SQLITE_ROW)
-            connection_->Fail();
-        bound.emplace_back(column, static_cast<qlonglong>(sqlite3_column_int64(next, 0)));
+    WriteTransaction transaction(*this, Write::Save);
+    std::vector<std::pair<int, qint64>> numbers;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].type.kind != ColumnKind::AutoInc)
+            continue;
+        const int column = static_cast<int>(i);
+        numbers.emplace_back(column, HighestNumber(column) + 1);
+        bound.emplace_back(column, static_cast<qlonglong>(numbers.back().second));
     }
+    QStringList names;
+    QStringList marks;
     for (const auto& entry : bound) {
         names.append(QuoteIdentifier(columns_[static_cast<size_t>(entry.first)].name));
         marks.append(QStringLiteral("?"));
@@ -185,10 +286,14 @@ void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVar
     }
     const qint64 rowId = sqlite3_last_insert_rowid(connection_->Handle());
     transaction.Commit();
+    for (const auto& [column, number] : numbers)
+        connection_->SetKnownHighest(table_, columns_[static_cast<size_t>(column)].name, number);
     rowIds_.insert(rowIds_.begin() + position, rowId);
 }
 
 void ResultSet::Remove(qsizetype position) {
+    WriteTransaction transaction(*this, Write::Delete);
+    const StoredRecord stored = CheckAsRead(position, Write::Delete);
     sqlite3_stmt* statement = connection_->Prepare(
         QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(QuoteIdentifier(table_)));
     {
@@ -196,7 +301,19 @@ void ResultSet::Remove(qsizetype position) {
         sqlite3_bind_int64(statement, 1, rowIds_.at(static_cast<size_t>(position)));
         StepToEnd(*connection_, statement);
     }
+    if (sqlite3_changes(connection_->Handle()) != 1)
+        RefuseGone(Write::Delete);
+    // Without the record that held the highest number, the highest must be looked for again.
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].type.kind != ColumnKind::AutoInc)
+            continue;
+        const std::optional<qint64> known = connection_->KnownHighest(table_, columns_[i].name);
+        if (known && (stored[i].type != SQLITE_INTEGER || stored[i].integer >= *known))
+            connection_->SetKnownHighest(table_, columns_[i].name, std::nullopt);
+    }
+    transaction.Commit();
     rowIds_.erase(rowIds_.begin() + position);
+    lastRead_.reset();
 }
 
 } // namespace ykew

@@ -6,9 +6,11 @@
 #include "ParadoxTypes.h"
 #include "SelectStatement.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,15 +41,47 @@ public:
     // gone from the table since the set was opened.
     std::vector<QVariant> Fetch(qsizetype position) const;
 
+    // The writes act only on a record that still holds, in every column, the values the set
+    // read last (by Fetch), in a table file that is still the one the set was opened on; else
+    // they raise an engine error saying why, and change nothing.
+
     // Writes the given columns of the record at `position`.
     void Update(qsizetype position, const std::vector<std::pair<int, QVariant>>& values);
-    // Adds a record to the table (auto-increment columns numbered by the engine) and puts it
-    // into the set at `position`.
+    // Adds a record to the table and puts it into the set at `position`. Auto-increment columns
+    // take one more than the highest number stored.
     void Insert(qsizetype position, const std::vector<std::pair<int, QVariant>>& values);
     // Removes the record from the table and from the set.
     void Remove(qsizetype position);
 
 private:
+    // A column's value exactly as stored, to tell whether a record still holds what was read.
+    struct StoredValue {
+        int type = 0;
+        qint64 integer = 0;
+        double real = 0;
+        QByteArray bytes;
+        bool operator==(const StoredValue&) const = default;
+    };
+    using StoredRecord = std::vector<StoredValue>;
+    enum class Write { Save, Delete };
+    class WriteTransaction;
+
+    // The stored record with that rowid, its values also as the set hands them out when `shown`
+    // is given; nothing when there is no such record.
+    std::optional<StoredRecord> ReadStored(qint64 rowId, std::vector<QVariant>* shown) const;
+    // Raises unless the record at `position` is stored as the set read it; returns it.
+    StoredRecord CheckAsRead(qsizetype position, Write write) const;
+    qint64 HighestNumber(int column) const;
+    [[noreturn]] void Refuse(Write write, const QString& cause) const;
+    [[noreturn]] void RefuseGone(Write write) const;
+
+    // The record read last: the one on screen, which a write may change.
+    struct ReadRecord {
+        qint64 rowId = 0;
+        std::optional<StoredRecord> values;
+    };
+    mutable std::optional<ReadRecord> lastRead_;
+
     std::shared_ptr<SqliteConnection> connection_;
     QString table_;
     bool live_;

@@ -4,14 +4,72 @@
 #include "DatabaseError.h"
 #include "ParadoxTypes.h"
 
+#include <QDir>
 #include <QFile>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace ykew {
 
+namespace {
+
+// SQLite's own texts say what went wrong but not with which file; failures of the file itself
+// are told with its name, and the cause in words a user can act on.
+QString FailureText(int code, const QString& filePath, const QString& sqliteMessage) {
+    const QString file = QDir::toNativeSeparators(filePath);
+    switch (code) {
+    case SQLITE_READONLY_ROLLBACK:
+        return QStringLiteral("The table file '%1' cannot be read: another program left an "
+                              "unfinished change to it in '%1-journal', which cannot be rolled "
+                              "back while the table file is read-only")
+            .arg(file);
+    case SQLITE_READONLY_RECOVERY:
+        return QStringLiteral("The table file '%1' cannot be read: another program left "
+                              "unfinished changes to it in '%1-wal', which cannot be recovered "
+                              "while the table file is read-only")
+            .arg(file);
+    case SQLITE_READONLY_DBMOVED:
+        return QStringLiteral(
+                   "The table file '%1' has been deleted or replaced by another file since it "
+                   "was opened")
+            .arg(file);
+    default:
+        break;
+    }
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+        return QStringLiteral("The table file '%1' is damaged (%2)").arg(file, sqliteMessage);
+    case SQLITE_NOTADB:
+        return QStringLiteral("The file '%1' is not a table file (%2)").arg(file, sqliteMessage);
+    case SQLITE_IOERR:
+        return QStringLiteral("The table file '%1' cannot be read or written (%2)")
+            .arg(file, sqliteMessage);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("The table file '%1' cannot be opened (%2)").arg(file, sqliteMessage);
+    case SQLITE_FULL:
+        return QStringLiteral("The table file '%1' cannot be written: the disk is full").arg(file);
+    case SQLITE_BUSY:
+        return QStringLiteral("The table file '%1' is locked by another program (%2)")
+            .arg(file, sqliteMessage);
+    case SQLITE_READONLY:
+        return QStringLiteral("The table file '%1' cannot be written (%2)")
+            .arg(file, sqliteMessage);
+    default:
+        break;
+    }
+    return sqliteMessage;
+}
+
+} // namespace
+
 SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
     : filePath_(filePath), readOnly_(readOnly), identity_(IdentityOf(filePath)) {
+    // SQLite takes an empty file for an empty database, so the table would only be reported
+    // missing; the file is what is wrong.
+    if (identity_.size == 0)
+        throw EDBEngineError(
+            QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
+                .arg(QDir::toNativeSeparators(filePath)));
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     const QByteArray path = filePath.toUtf8();
@@ -28,6 +86,10 @@ SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
     // Searches tell upper from lower case; "%" and "_" keep their meaning.
     sqlite3_exec(db_, "PRAGMA case_sensitive_like=ON", nullptr, nullptr, nullptr);
     RegisterDisplayFunction(db_);
+    // Read before the file's state is taken: reading may roll back a journal left behind.
+    // A file that cannot be read is reported by the first statement that reads it.
+    settledVersion_ = DataVersion();
+    settled_ = IdentityOf(filePath_);
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -93,8 +155,93 @@ void SqliteConnection::Execute(const char* sql) {
 }
 
 void SqliteConnection::Fail(const QString& context) const {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    const QString message = FailureText(sqlite3_extended_errcode(db_), filePath_,
+                                        QString::fromUtf8(sqlite3_errmsg(db_)));
     throw EDBEngineError(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+// The first value of a statement's first row, as text; nothing when it fails. Never raises, so
+// that it can be used inside a transaction that must be ended whatever happens.
+std::optional<QByteArray> SqliteConnection::FirstValue(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::optional<QByteArray> value;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Changes whenever another connection commits to the file; this connection's own commits
+// leave it as it is.
+std::optional<qint64> SqliteConnection::DataVersion() {
+    const std::optional<QByteArray> version = FirstValue("PRAGMA data_version");
+    if (!version)
+        return std::nullopt;
+    return version->toLongLong();
+}
+
+bool SqliteConnection::InWalMode() {
+    return FirstValue("PRAGMA journal_mode").value_or(QByteArray()).toLower() == "wal";
+}
+
+SqliteConnection::FileFate SqliteConnection::BeginWrite() {
+    const FileIdentity before = IdentityOf(filePath_);
+    if (before.size < 0)
+        return FileFate::Deleted;
+    if (!before.SameFile(identity_))
+        return FileFate::Replaced;
+    Execute("BEGIN IMMEDIATE");
+    // Other writers wait for this transaction now, so the file's state below is stable against
+    // them; a program copying a file over it is not held up by any lock.
+    const std::optional<qint64> version = DataVersion();
+    const FileIdentity now = IdentityOf(filePath_);
+    const bool sameVersion = version && settledVersion_ && *version == *settledVersion_;
+    // In WAL mode the table file changes without commits (checkpoints); SQLite's own index of
+    // the log sees writes there.
+    if (now.size == 0 || (sameVersion && now != settled_ && !InWalMode())) {
+        RollbackWrite();
+        return FileFate::Overwritten;
+    }
+    if (!sameVersion)
+        knownHighest_.clear();
+    settledVersion_ = version;
+    settled_ = now;
+    return FileFate::Kept;
+}
+
+void SqliteConnection::CommitWrite() {
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(db_);
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        RollbackWrite();
+        throw EDBEngineError(FailureText(code, filePath_, message));
+    }
+    settled_ = IdentityOf(filePath_);
+}
+
+void SqliteConnection::RollbackWrite() noexcept {
+    // A record's write is far too small to have had pages written out early, so the file is
+    // left as it was and the state it was settled in still holds.
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::optional<qint64> SqliteConnection::KnownHighest(const QString& table,
+                                                     const QString& column) const {
+    const auto found = knownHighest_.find({table, column});
+    if (found == knownHighest_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void SqliteConnection::SetKnownHighest(const QString& table, const QString& column,
+                                       std::optional<qint64> highest) {
+    if (highest)
+        knownHighest_[{table, column}] = *highest;
+    else
+        knownHighest_.erase({table, column});
 }
 
 StatementReset::~StatementReset() {

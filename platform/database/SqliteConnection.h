@@ -1,10 +1,15 @@
-// One open SQLite table file with its prepared statements kept for reuse.
+// One open SQLite table file with its prepared statements kept for reuse, and what it knows of
+// the file between its own writes.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,7 +18,8 @@ namespace ykew {
 
 class SqliteConnection {
 public:
-    // Opens an existing file; never creates one. Raises EDBEngineError on failure.
+    // Opens an existing file; never creates one. Raises EDBEngineError on failure, also for an
+    // empty (0-byte) file, which holds no table.
     SqliteConnection(const QString& filePath, bool readOnly);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -42,11 +48,39 @@ public:
     // Runs a statement without results (BEGIN, COMMIT, ...).
     void Execute(const char* sql);
 
-    // SQLite's last error message as an engine error.
+    // SQLite's last error as an engine error, after `context` when one is given. Failures of the
+    // file itself (damaged, not a table file, locked, unreadable, moved, a journal that cannot be
+    // rolled back) name the file.
     [[noreturn]] void Fail(const QString& context = {}) const;
+
+    // --- writing ---
+    // What became of the table file since this connection last wrote it, or opened it.
+    enum class FileFate {
+        Kept,     // as SQLite left it; commits of other connections included
+        Deleted,  // no file at the path any more
+        Replaced, // another file at the path
+        // Written in place by something other than SQLite (a file copied over it): the pages
+        // this connection holds may no longer match the file.
+        Overwritten,
+    };
+    // Starts a write transaction (BEGIN IMMEDIATE) when the file is still the one this
+    // connection knows; on any other fate no transaction is started.
+    FileFate BeginWrite();
+    // Ends the write transaction. A commit that fails is rolled back and raised.
+    void CommitWrite();
+    void RollbackWrite() noexcept;
+
+    // The highest number of an auto-increment column as this connection knows it, so that a
+    // new record need not scan the table for it. Forgotten whenever another connection commits.
+    std::optional<qint64> KnownHighest(const QString& table, const QString& column) const;
+    void SetKnownHighest(const QString& table, const QString& column,
+                         std::optional<qint64> highest);
 
 private:
     sqlite3_stmt* Compile(const std::string& text, unsigned flags);
+    std::optional<QByteArray> FirstValue(const char* sql);
+    std::optional<qint64> DataVersion();
+    bool InWalMode();
 
     struct FileIdentity {
         unsigned long long device = 0;
@@ -54,6 +88,9 @@ private:
         long long size = -1;
         long long modifiedNs = -1;
         bool operator==(const FileIdentity&) const = default;
+        bool SameFile(const FileIdentity& other) const {
+            return device == other.device && inode == other.inode;
+        }
     };
     static FileIdentity IdentityOf(const QString& filePath);
 
@@ -62,6 +99,12 @@ private:
     FileIdentity identity_;
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    // The file as this connection last saw it settled (opened, or after its own write), and
+    // SQLite's count of other connections' commits then: the file changing while the count
+    // stays is a write that SQLite did not see.
+    FileIdentity settled_;
+    std::optional<qint64> settledVersion_;
+    std::map<std::pair<QString, QString>, qint64> knownHighest_;
 };
 
 // Resets a cached statement and clears its bindings when the scope ends.

@@ -117,6 +117,9 @@ void TDataSet::Cancel() {
         return;
     editValues_.clear();
     modified_.clear();
+    // Read again: a save refused because another program changed the record is undone to what
+    // is stored now.
+    cachedRecNo_ = -1;
     // An inserted record was never put into the set, so the record before it is current.
     bof_ = eof_ = RecordCount() == 0;
     SetState(TDataSetState::dsBrowse);

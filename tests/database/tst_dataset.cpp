@@ -12,16 +12,8 @@ using namespace ykew::fixture;
 
 namespace {
 
-QList<QVariantList> Rows(const QStringList& titles) {
-    QList<QVariantList> rows;
-    qlonglong track = 1;
-    for (const QString& title : titles)
-        rows.append({title, QStringLiteral("Dir ") + title, false, QVariant(), track++});
-    return rows;
-}
-
 std::unique_ptr<TQuery> OpenSample(DatabaseFixture& db, const QStringList& titles) {
-    createTable(db.dir(), QStringLiteral("rux"), sampleColumns(), Rows(titles));
+    createTable(db.dir(), QStringLiteral("rux"), sampleColumns(), sampleRows(titles));
     auto query = db.query(QStringLiteral("select * from rux"));
     query->Open();
     return query;
@@ -279,7 +271,7 @@ void TestDataSet::engineRefusalKeepsTheRecord() {
 
 void TestDataSet::closedAndBrowseRefusals() {
     DatabaseFixture db;
-    createTable(db.dir(), "rux", sampleColumns(), Rows({"A"}));
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A"}));
     auto query = db.query("select * from rux");
     const auto message = [](auto&& action) {
         try {

@@ -1,6 +1,8 @@
 // A temporary database for a test.
 #include "DatabaseFixture.h"
 
+#include "DatabaseError.h"
+
 #include <QDir>
 #include <QFile>
 #include <sqlite3.h>
@@ -53,6 +55,15 @@ int DatabaseFixture::tableCount(const QString& tableName) const {
     }
     sqlite3_close(db);
     return count;
+}
+
+QString DatabaseFixture::errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EDatabaseError& error) {
+        return error.Message();
+    }
+    return QString();
 }
 
 } // namespace ykew::fixture

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace ykew::fixture {
@@ -33,6 +34,9 @@ public:
 
     // The number of records in a table, counted by SQLite itself.
     int tableCount(const QString& tableName) const;
+
+    // The text of the database error the action raises; empty when it raises none.
+    static QString errorOf(const std::function<void()>& action);
 
 private:
     QTemporaryDir temp_;

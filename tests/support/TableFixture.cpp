@@ -2,6 +2,7 @@
 #include "TableFixture.h"
 
 #include "ParadoxTypes.h"
+#include "SqliteHelpers.h"
 
 #include <QDate>
 #include <QDir>
@@ -12,9 +13,7 @@
 
 namespace ykew::fixture {
 
-namespace {
-
-void Check(sqlite3* db, int rc, const char* what) {
+void checkSqlite(sqlite3* db, int rc, const char* what) {
     if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
         return;
     const QString message =
@@ -23,7 +22,7 @@ void Check(sqlite3* db, int rc, const char* what) {
     throw std::runtime_error(message.toStdString());
 }
 
-void Bind(sqlite3_stmt* statement, int parameter, const QVariant& value) {
+void bindVariant(sqlite3_stmt* statement, int parameter, const QVariant& value) {
     if (value.isNull()) {
         sqlite3_bind_null(statement, parameter);
     } else if (value.typeId() == QMetaType::Bool) {
@@ -39,8 +38,6 @@ void Bind(sqlite3_stmt* statement, int parameter, const QVariant& value) {
                           SQLITE_TRANSIENT);
     }
 }
-
-} // namespace
 
 Column Column::Alpha(const QString& name, int size) {
     return {name, DeclaredTypeName(ColumnKind::Alpha, size)};
@@ -70,7 +67,7 @@ void createTable(const QString& dir, const QString& tableName, const QList<Colum
         sqlite3* db;
         ~Closer() { sqlite3_close(db); }
     } closer{db};
-    Check(db, rc, "open");
+    checkSqlite(db, rc, "open");
 
     QStringList definitions;
     QStringList marks;
@@ -82,25 +79,30 @@ void createTable(const QString& dir, const QString& tableName, const QList<Colum
         QStringLiteral("CREATE TABLE %1 (%2)")
             .arg(QuoteIdentifier(tableName), definitions.join(QStringLiteral(", ")))
             .toUtf8();
-    Check(db, sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr), "create");
-    Check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), "begin");
+    checkSqlite(db, sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr), "create");
+    checkSqlite(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), "begin");
     const QByteArray insert = QStringLiteral("INSERT INTO %1 VALUES (%2)")
                                   .arg(QuoteIdentifier(tableName), marks.join(QLatin1Char(',')))
                                   .toUtf8();
     sqlite3_stmt* statement = nullptr;
-    Check(db, sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr), "prepare");
+    checkSqlite(db, sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr), "prepare");
     for (const QVariantList& row : rows) {
         for (int i = 0; i < columns.size(); ++i)
-            Bind(statement, i + 1, i < row.size() ? row.at(i) : QVariant());
+            bindVariant(statement, i + 1, i < row.size() ? row.at(i) : QVariant());
         const int step = sqlite3_step(statement);
         sqlite3_reset(statement);
         if (step != SQLITE_DONE) {
             sqlite3_finalize(statement);
-            Check(db, step, "insert");
+            checkSqlite(db, step, "insert");
         }
     }
     sqlite3_finalize(statement);
-    Check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), "commit");
+    checkSqlite(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), "commit");
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString useConfigHome(const QString& configHome) {
@@ -125,6 +127,14 @@ QList<Column> sampleColumns() {
     return {Column::Alpha(QStringLiteral("Title"), 40),
             Column::Alpha(QStringLiteral("Director"), 40), Column::Logical(QStringLiteral("Lent")),
             Column::Date(QStringLiteral("Date")), Column::AutoInc(QStringLiteral("Tracks"))};
+}
+
+QList<QVariantList> sampleRows(const QStringList& titles) {
+    QList<QVariantList> rows;
+    qlonglong track = 1;
+    for (const QString& title : titles)
+        rows.append({title, QStringLiteral("Dir ") + title, false, QVariant(), track++});
+    return rows;
 }
 
 } // namespace ykew::fixture

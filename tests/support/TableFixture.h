@@ -27,6 +27,9 @@ struct Column {
 void createTable(const QString& dir, const QString& tableName, const QList<Column>& columns,
                  const QList<QVariantList>& rows);
 
+// The bytes of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+
 // Points XDG_CONFIG_HOME at `configHome`, so that the default session and every other per-user
 // file of the code under test live there. Returns the alias configuration file's path.
 QString useConfigHome(const QString& configHome);
@@ -38,5 +41,8 @@ void writeAliasConfig(const QString& configFile, const QString& alias, const QSt
 // The five columns that most database tests use: Title ALPHA(40), Director ALPHA(40),
 // Lent LOGICAL, Date DATE, Tracks AUTOINC.
 QList<Column> sampleColumns();
+// Rows for those columns: each title with Director "Dir <title>", Lent false, no Date, and
+// Tracks numbered 1, 2, ...
+QList<QVariantList> sampleRows(const QStringList& titles);
 
 } // namespace ykew::fixture

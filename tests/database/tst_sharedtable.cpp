@@ -1,0 +1,304 @@
+// Two programs on one table file, a second SQLite connection standing in for the other: a save
+// or delete acts only on a record still stored as this set read it, in the file the set was
+// opened on, else it is refused and the record keeps its state and typed values; another
+// program's writes to other records never block ours; auto-increment numbers stay one above
+// the highest stored.
+#include "DatabaseFixture.h"
+#include "OtherProgram.h"
+#include "WriteRefusals.h"
+
+#include <QFile>
+#include <QTest>
+
+// After the data set's header on purpose: the C library's EOF macro must not come back.
+#include <cstdio>
+
+using namespace ykew;
+using namespace ykew::fixture;
+
+namespace {
+
+// What SQLite compares to tell that another connection changed the file: the change counter,
+// the page count and the free list, bytes 24 to 39 of the header.
+QByteArray ChangeHeader(const QString& path) {
+    return fileBytes(path).mid(24, 16);
+}
+
+// Every stored value of every record, rowids included.
+QString Dump(OtherProgram& other) {
+    return other
+        .value("SELECT group_concat(rowid || ':' || quote(Title) || quote(Director) || "
+               "quote(Lent) || quote(Date) || quote(Tracks), ';') FROM rux")
+        .toString();
+}
+
+QString Title(TQuery& query) {
+    return query.FieldByName("Title").AsString();
+}
+
+// The table A, B, C with B in edit state and "typed" as its Title.
+std::unique_ptr<TQuery> TypeIntoB(DatabaseFixture& db) {
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A", "B", "C"}));
+    auto query = db.query("select * from rux");
+    query->Open();
+    query->Next();
+    query->Edit();
+    query->FieldByName("Title").SetAsString("typed");
+    return query;
+}
+
+// A record added through the set; its auto-increment number.
+qlonglong Add(TQuery& query, const QString& title) {
+    query.Insert();
+    query.FieldByName("Title").SetAsString(title);
+    query.Post();
+    return query.FieldByName("Tracks").Value().toLongLong();
+}
+
+} // namespace
+
+class TestSharedTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordChangedMeanwhile_data();
+    void recordChangedMeanwhile();
+    void fileOverwrittenInPlace_data();
+    void fileOverwrittenInPlace();
+    void fileDeletedOrReplaced_data();
+    void fileDeletedOrReplaced();
+    void autoIncrementWithSecondWriter();
+    void writeAheadLogFile();
+};
+
+void TestSharedTable::recordChangedMeanwhile_data() {
+    QTest::addColumn<QString>("write"); // Save or Delete, of record B in edit state
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("refused"); // gone, changed, or empty: written
+    QTest::addColumn<QString>("shownAfterUndo");
+    QTest::newRow("save: record deleted") << "Save"
+                                          << "DELETE FROM rux WHERE Title = 'B'"
+                                          << "gone"
+                                          << "";
+    QTest::newRow("delete: record deleted") << "Delete"
+                                            << "DELETE FROM rux WHERE Title = 'B'"
+                                            << "gone"
+                                            << "";
+    QTest::newRow("save: same field changed")
+        << "Save"
+        << "UPDATE rux SET Title = 'by other' WHERE Tracks = 2"
+        << "changed"
+        << "by other";
+    QTest::newRow("save: a field not typed into changed")
+        << "Save"
+        << "UPDATE rux SET Lent = 1 WHERE Title = 'B'"
+        << "changed"
+        << "B";
+    QTest::newRow("delete: record changed") << "Delete"
+                                            << "UPDATE rux SET Director = 'X' WHERE Title = 'B'"
+                                            << "changed"
+                                            << "B";
+    QTest::newRow("save: same values written again")
+        << "Save"
+        << "UPDATE rux SET Title = 'B', Director = 'Dir B' WHERE Title = 'B'"
+        << ""
+        << "";
+    QTest::newRow("save: other record changed") << "Save"
+                                                << "UPDATE rux SET Title = 'A2' WHERE Title = 'A'"
+                                                << ""
+                                                << "";
+    QTest::newRow("save: record added") << "Save"
+                                        << "INSERT INTO rux (Title, Tracks) VALUES ('D', 9)"
+                                        << ""
+                                        << "";
+    QTest::newRow("delete: other record deleted") << "Delete"
+                                                  << "DELETE FROM rux WHERE Title = 'C'"
+                                                  << ""
+                                                  << "";
+}
+
+void TestSharedTable::recordChangedMeanwhile() {
+    QFETCH(QString, write);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refused);
+    QFETCH(QString, shownAfterUndo);
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    auto query = TypeIntoB(db);
+
+    OtherProgram other(file);
+    other.exec(meanwhile);
+    const QString stored = Dump(other);
+    const bool saving = write == "Save";
+    const QString error =
+        DatabaseFixture::errorOf([&] { saving ? query->Post() : query->Delete(); });
+
+    if (refused.isEmpty()) {
+        QCOMPARE(error, QString());
+        QCOMPARE(query->State(), TDataSetState::dsBrowse);
+        QCOMPARE(other.value("SELECT Title FROM rux WHERE rowid = 2"),
+                 saving ? QVariant("typed") : QVariant());
+        return;
+    }
+    QCOMPARE(error, refusal(saving ? "saved" : "deleted",
+                            refused == "gone" ? recordGone(file) : recordChanged(file)));
+    QCOMPARE(Dump(other), stored);
+    QCOMPARE(query->State(), TDataSetState::dsEdit);
+    QCOMPARE(Title(*query), QString("typed"));
+    QCOMPARE(query->RecordCount(), 3);
+
+    // Undone, the record shows what is stored now.
+    query->Cancel();
+    QCOMPARE(query->State(), TDataSetState::dsBrowse);
+    QCOMPARE(Title(*query), shownAfterUndo);
+    QCOMPARE(Dump(other), stored);
+}
+
+void TestSharedTable::fileOverwrittenInPlace_data() {
+    QTest::addColumn<QStringList>("otherTitles");
+    QTest::addColumn<bool>("sameHeader");
+    QTest::addColumn<QString>("refused"); // overwritten, changed or gone
+    // SQLite itself cannot see this one: its cached pages of the old file would be written
+    // into the new one.
+    QTest::newRow("file of the same shape") << QStringList{"X", "Y", "Z"} << true << "overwritten";
+    QTest::newRow("another file, record changed")
+        << QStringList{"X", "Y", "Z"} << false << "changed";
+    QTest::newRow("another file, record missing") << QStringList{"X"} << false << "gone";
+}
+
+void TestSharedTable::fileOverwrittenInPlace() {
+    QFETCH(QStringList, otherTitles);
+    QFETCH(bool, sameHeader);
+    QFETCH(QString, refused);
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    const QString otherFile = db.dir() + "other/rux.db";
+    createTable(db.dir() + "other", "rux", sampleColumns(), sampleRows(otherTitles));
+    if (!sameHeader)
+        OtherProgram(otherFile).exec("UPDATE rux SET Director = 'Other'");
+    auto query = TypeIntoB(db);
+    QCOMPARE(ChangeHeader(file) == ChangeHeader(otherFile), sameHeader);
+    overwriteInPlace(file, otherFile);
+    const QByteArray overwritten = fileBytes(otherFile);
+
+    const QString cause = refused == "overwritten"
+                              ? tableFileGone(file, "overwritten by another program")
+                              : (refused == "changed" ? recordChanged(file) : recordGone(file));
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
+    QCOMPARE(fileBytes(file), overwritten);
+    QCOMPARE(query->State(), TDataSetState::dsEdit);
+    QCOMPARE(Title(*query), QString("typed"));
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Delete(); }), refusal("deleted", cause));
+    QCOMPARE(fileBytes(file), overwritten);
+    if (refused == "overwritten") {
+        query->Cancel();
+        query->Insert();
+        query->FieldByName("Title").SetAsString("new");
+        QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
+        QCOMPARE(fileBytes(file), overwritten);
+    }
+
+    // Reset, the set is the new file's, and writes go into it.
+    query->Close();
+    query->Open();
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), otherTitles);
+    query->Edit();
+    query->FieldByName("Title").SetAsString("typed");
+    query->Post();
+    QCOMPARE(OtherProgram(file).value("SELECT Title FROM rux WHERE rowid = 1"), QVariant("typed"));
+}
+
+void TestSharedTable::fileDeletedOrReplaced_data() {
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("replaced by a file renamed over it") << true;
+}
+
+void TestSharedTable::fileDeletedOrReplaced() {
+    QFETCH(bool, replaced);
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    auto query = TypeIntoB(db);
+    if (replaced) {
+        createTable(db.dir() + "new", "rux", sampleColumns(), sampleRows({"X", "Y", "Z"}));
+        QVERIFY(std::rename(QFile::encodeName(db.dir() + "new/rux.db").constData(),
+                            QFile::encodeName(file).constData()) == 0);
+    } else {
+        QVERIFY(QFile::remove(file));
+    }
+    const QByteArray bytes = fileBytes(file);
+    const QString cause = tableFileGone(file, replaced ? "replaced by another file" : "deleted");
+
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Delete(); }), refusal("deleted", cause));
+    QCOMPARE(query->State(), TDataSetState::dsEdit);
+    QCOMPARE(Title(*query), QString("typed"));
+    query->Cancel();
+    query->Insert();
+    query->FieldByName("Title").SetAsString("new");
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
+    QCOMPARE(query->State(), TDataSetState::dsInsert);
+    QCOMPARE(query->RecordCount(), 3);
+    QCOMPARE(QFile::exists(file), replaced);
+    QCOMPARE(fileBytes(file), bytes);
+}
+
+// Each new number is one above the highest stored at that moment, whatever the other program
+// added, removed or renumbered in between, and after this set removed the highest itself.
+void TestSharedTable::autoIncrementWithSecondWriter() {
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A", "B"}));
+    auto query = db.query("select * from rux");
+    query->Open();
+    OtherProgram other(file);
+    const auto highest = [&] { return other.value("SELECT MAX(Tracks) FROM rux").toLongLong(); };
+
+    QCOMPARE(Add(*query, "ours 1"), 3);
+    QCOMPARE(Add(*query, "ours 2"), 4);
+    other.exec("INSERT INTO rux (Title, Tracks) VALUES ('theirs', 10)");
+    QCOMPARE(Add(*query, "after their insert"), 11);
+    other.exec("DELETE FROM rux WHERE Tracks >= 10");
+    QCOMPARE(Add(*query, "after their delete"), 5);
+    other.exec("UPDATE rux SET Tracks = 20 WHERE Title = 'A'");
+    QCOMPARE(Add(*query, "after their renumbering"), 21);
+    QCOMPARE(highest(), 21);
+
+    // This set removes the highest: the next is one above the highest left.
+    query->Edit();
+    QCOMPARE(query->FieldByName("Tracks").Value(), QVariant(qlonglong(21)));
+    query->Delete();
+    QCOMPARE(Add(*query, "after our delete"), 21);
+    // Removing another record keeps the numbering.
+    query->Next();
+    query->Edit();
+    QVERIFY(query->FieldByName("Tracks").Value().toLongLong() < 21);
+    query->Delete();
+    QCOMPARE(Add(*query, "after another delete"), 22);
+    QCOMPARE(highest(), 22);
+    QCOMPARE(other.value("SELECT COUNT(*) FROM rux WHERE Tracks = 22"), QVariant(qlonglong(1)));
+}
+
+// A table file another tool switched to write-ahead logging: the other program's commits, and
+// its checkpoints copying them into the file, are SQLite's own writes and block nothing.
+void TestSharedTable::writeAheadLogFile() {
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    auto query = TypeIntoB(db);
+    OtherProgram other(file);
+    QCOMPARE(other.value("PRAGMA journal_mode = WAL"), QVariant("wal"));
+    other.exec("UPDATE rux SET Title = 'A2' WHERE Title = 'A'");
+    other.value("PRAGMA wal_checkpoint(PASSIVE)");
+    query->Post();
+    other.value("PRAGMA wal_checkpoint(PASSIVE)");
+    QCOMPARE(Add(*query, "D"), 4);
+    other.exec("DELETE FROM rux WHERE Title = 'C'");
+    other.value("PRAGMA wal_checkpoint(PASSIVE)");
+    QCOMPARE(Title(*query), QString("D"));
+    query->Edit();
+    query->Delete();
+    QCOMPARE(Dump(other), QString("1:'A2''Dir A'0NULL1;2:'typed''Dir B'0NULL2"));
+}
+
+QTEST_GUILESS_MAIN(TestSharedTable)
+#include "tst_sharedtable.moc"
