@@ -488,39 +488,17 @@ void BM_StepWithReadingLink(benchmark::State& state) {
     sqlite3_close(raw);
 }
 
+// Each measure on the three table sizes, three repetitions, timed by hand (ours only).
+void OnEachTableSize(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(10000)->Arg(100000)->Arg(1000000)->Repetitions(3)->UseManualTime()->Unit(
+        benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(BM_OpenWholeTableAndWalk)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenLikeAndWalk)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddAndSave)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(10)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepWithReadingLink)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(20)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWholeTableAndWalk)->Apply(OnEachTableSize)->Iterations(5);
+BENCHMARK(BM_OpenLikeAndWalk)->Apply(OnEachTableSize)->Iterations(5);
+BENCHMARK(BM_AddAndSave)->Apply(OnEachTableSize)->Iterations(10);
+BENCHMARK(BM_StepWithReadingLink)->Apply(OnEachTableSize)->Iterations(20);
 
 BENCHMARK_MAIN();

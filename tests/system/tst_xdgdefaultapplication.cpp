@@ -19,8 +19,22 @@ QString DesktopFile(const QString& mimeTypes = {}, const QString& exec = QString
            more;
 }
 
-QString Defaults(const QString& entry, const QString& mimeType = kHttps) {
-    return QStringLiteral("[Default Applications]\n%1=%2\n").arg(mimeType, entry);
+// A mimeapps.list (or defaults.list) at `path` naming `entry` as the type's default.
+QStringList Defaults(const QString& path, const QString& entry, const QString& mimeType = kHttps) {
+    return {path, QStringLiteral("[Default Applications]\n%1=%2\n").arg(mimeType, entry)};
+}
+
+// A mimeinfo.cache of the system's applications directory with the line for https.
+QStringList Cache(const QString& entries) {
+    return {QStringLiteral("share/applications/mimeinfo.cache"),
+            QStringLiteral("[MIME Cache]\ntext/html=other.desktop;\nx-scheme-handler/https=") +
+                entries + u'\n'};
+}
+
+// An application's desktop file in the system's applications directory.
+QStringList App(const QString& name, const QString& mimeTypes = {},
+                const QString& exec = QStringLiteral("browser"), const QString& more = {}) {
+    return {QStringLiteral("share/applications/") + name, DesktopFile(mimeTypes, exec, more)};
 }
 
 } // namespace
@@ -36,153 +50,92 @@ private slots:
 void TestXdgDefaultApplication::answersAsXdgMime_data() {
     QTest::addColumn<QByteArray>("desktop"); // $XDG_CURRENT_DESKTOP
     QTest::addColumn<QStringList>("files");  // path, text, path, text, ...
-    QTest::addColumn<QString>("mimeType");
     QTest::addColumn<QString>("expected");
 
-    const QString web = QStringLiteral("share/applications/web.desktop");
-    const QString other = QStringLiteral("share/applications/other.desktop");
     const QByteArray none;
+    const QString user = QStringLiteral("config/mimeapps.list");
+    const QString system = QStringLiteral("etc/mimeapps.list");
+    const QStringList web = App("web.desktop");
+    const QStringList other = App("other.desktop");
+    const QString https = QStringLiteral("x-scheme-handler/https;");
 
-    QTest::newRow("no files") << none << QStringList() << kHttps << QString();
+    QTest::newRow("no files") << none << QStringList() << QString();
     QTest::newRow("user's mimeapps.list")
-        << none << QStringList{"config/mimeapps.list", Defaults("web.desktop;"), web, DesktopFile()}
-        << kHttps << "web.desktop";
+        << none << Defaults(user, "web.desktop;") + web << "web.desktop";
     QTest::newRow("named desktop file missing")
-        << none << QStringList{"config/mimeapps.list", Defaults("gone.desktop;")} << kHttps
-        << QString();
+        << none << Defaults(user, "gone.desktop;") << QString();
     QTest::newRow("named program missing")
-        << none
-        << QStringList{"config/mimeapps.list", Defaults("web.desktop"), web,
-                       DesktopFile({}, "no-such-browser")}
-        << kHttps << QString();
+        << none << Defaults(user, "web.desktop") + App("web.desktop", {}, "no-such-browser")
+        << QString();
     QTest::newRow("program by absolute path")
-        << none
-        << QStringList{"config/mimeapps.list", Defaults("web.desktop"), web,
-                       DesktopFile({}, "%bin/browser")}
-        << kHttps << "web.desktop";
-    QTest::newRow("user's choice before the system's") << none
-                                                       << QStringList{"etc/mimeapps.list",
-                                                                      Defaults("web.desktop"),
-                                                                      "config/mimeapps.list",
-                                                                      Defaults("other.desktop"),
-                                                                      web,
-                                                                      DesktopFile(),
-                                                                      other,
-                                                                      DesktopFile()}
-                                                       << kHttps << "other.desktop";
+        << none << Defaults(user, "web.desktop") + App("web.desktop", {}, "%bin/browser")
+        << "web.desktop";
+    QTest::newRow("user's choice before the system's")
+        << none << Defaults(system, "web.desktop") + Defaults(user, "other.desktop") + web + other
+        << "other.desktop";
     QTest::newRow("a missing user's choice gives way")
-        << none << QStringList{"etc/mimeapps.list",
-                               Defaults("web.desktop"),
-                               "config/mimeapps.list",
-                               Defaults("gone.desktop"),
-                               web,
-                               DesktopFile()}
-        << kHttps << "web.desktop";
+        << none << Defaults(system, "web.desktop") + Defaults(user, "gone.desktop") + web
+        << "web.desktop";
     QTest::newRow("mimeapps.list of a data directory")
-        << none
-        << QStringList{"share/applications/mimeapps.list", Defaults("web.desktop"), web,
-                       DesktopFile()}
-        << kHttps << "web.desktop";
-    QTest::newRow("desktop's own list first") << QByteArray("X-Cinnamon:GNOME")
-                                              << QStringList{"config/mimeapps.list",
-                                                             Defaults("web.desktop"),
-                                                             "config/gnome-mimeapps.list",
-                                                             Defaults("other.desktop"),
-                                                             web,
-                                                             DesktopFile(),
-                                                             other,
-                                                             DesktopFile()}
-                                              << kHttps << "other.desktop";
-    QTest::newRow("another desktop's list ignored") << QByteArray("GNOME")
-                                                    << QStringList{"config/mimeapps.list",
-                                                                   Defaults("web.desktop"),
-                                                                   "config/kde-mimeapps.list",
-                                                                   Defaults("other.desktop"),
-                                                                   web,
-                                                                   DesktopFile(),
-                                                                   other,
-                                                                   DesktopFile()}
-                                                    << kHttps << "web.desktop";
+        << none << Defaults("share/applications/mimeapps.list", "web.desktop") + web
+        << "web.desktop";
+    QTest::newRow("desktop's own list first")
+        << QByteArray("X-Cinnamon:GNOME")
+        << Defaults(user, "web.desktop") + Defaults("config/gnome-mimeapps.list", "other.desktop") +
+               web + other
+        << "other.desktop";
+    QTest::newRow("another desktop's list ignored")
+        << QByteArray("GNOME")
+        << Defaults(user, "web.desktop") + Defaults("config/kde-mimeapps.list", "other.desktop") +
+               web + other
+        << "web.desktop";
     QTest::newRow("only the first of the list counts")
-        << none
-        << QStringList{"config/mimeapps.list", Defaults("gone.desktop;web.desktop;"), web,
-                       DesktopFile()}
-        << kHttps << QString();
+        << none << Defaults(user, "gone.desktop;web.desktop;") + web << QString();
     QTest::newRow("http handler does not answer https")
-        << none
-        << QStringList{"config/mimeapps.list",
-                       Defaults("web.desktop", QStringLiteral("x-scheme-handler/http")), web,
-                       DesktopFile()}
-        << kHttps << QString();
+        << none << Defaults(user, "web.desktop", "x-scheme-handler/http") + web << QString();
     QTest::newRow("added association alone")
         << none
-        << QStringList{"config/mimeapps.list",
-                       "[Added Associations]\nx-scheme-handler/https=web.desktop;\n", web,
-                       DesktopFile()}
-        << kHttps << QString();
+        << QStringList{user, "[Added Associations]\nx-scheme-handler/https=web.desktop;\n"} + web
+        << QString();
     QTest::newRow("removed association does not hide a default")
         << none
-        << QStringList{"etc/mimeapps.list",
-                       Defaults("web.desktop"),
-                       "config/mimeapps.list",
-                       "[Removed Associations]\nx-scheme-handler/https=web.desktop;\n",
-                       web,
-                       DesktopFile()}
-        << kHttps << "web.desktop";
+        << Defaults(system, "web.desktop") +
+               QStringList{user, "[Removed Associations]\nx-scheme-handler/https=web.desktop;\n"} +
+               web
+        << "web.desktop";
     QTest::newRow("defaults after another section")
         << none
-        << QStringList{"config/mimeapps.list",
-                       "[Added Associations]\nx-scheme-handler/https=other.desktop;\n" +
-                           Defaults("web.desktop"),
-                       web, DesktopFile()}
-        << kHttps << "web.desktop";
+        << QStringList{user, "[Added Associations]\nx-scheme-handler/https=other.desktop;\n"
+                             "[Default Applications]\nx-scheme-handler/https=web.desktop\n"} +
+               web
+        << "web.desktop";
     QTest::newRow("vendor subdirectory")
-        << none
-        << QStringList{"config/mimeapps.list", Defaults("kde4-web.desktop"),
-                       "share/applications/kde4/web.desktop", DesktopFile()}
-        << kHttps << "kde4-web.desktop";
+        << none << Defaults(user, "kde4-web.desktop") + App("kde4/web.desktop")
+        << "kde4-web.desktop";
     QTest::newRow("mimeinfo.cache, taken as it stands")
-        << none
-        << QStringList{"share/applications/mimeinfo.cache",
-                       "[MIME Cache]\ntext/html=other.desktop;\n"
-                       "x-scheme-handler/https=gone.desktop;web.desktop;\n"}
-        << kHttps << "gone.desktop";
+        << none << Cache("gone.desktop;web.desktop;") << "gone.desktop";
     QTest::newRow("defaults.list of the user")
         << none
-        << QStringList{"data/applications/defaults.list", Defaults("web.desktop"),
-                       "share/applications/mimeinfo.cache",
-                       "[MIME Cache]\nx-scheme-handler/https=other.desktop;\n"}
-        << kHttps << "web.desktop";
-    QTest::newRow("a desktop file declaring the type")
-        << none << QStringList{web, DesktopFile("text/html;x-scheme-handler/https;")} << kHttps
+        << Defaults("data/applications/defaults.list", "web.desktop") + Cache("other.desktop;")
         << "web.desktop";
+    QTest::newRow("the mimeapps.list before the cache")
+        << none << Defaults(system, "web.desktop") + Cache("other.desktop;") + web << "web.desktop";
+    QTest::newRow("a desktop file declaring the type")
+        << none << App("web.desktop", "text/html;" + https) << "web.desktop";
     QTest::newRow("the higher initial preference wins")
         << none
-        << QStringList{web, DesktopFile("x-scheme-handler/https;"), other,
-                       DesktopFile("x-scheme-handler/https;", "browser", "InitialPreference=7\n")}
-        << kHttps << "other.desktop";
+        << App("web.desktop", https) +
+               App("other.desktop", https, "browser", "InitialPreference=7\n")
+        << "other.desktop";
     QTest::newRow("declared in a subdirectory")
-        << none
-        << QStringList{"data/applications/local/web.desktop",
-                       DesktopFile("x-scheme-handler/https;")}
-        << kHttps << "web.desktop";
+        << none << App("local/web.desktop", https) << "web.desktop";
     QTest::newRow("the type declared only for http")
-        << none << QStringList{web, DesktopFile("x-scheme-handler/http;")} << kHttps << QString();
-    QTest::newRow("the mimeapps.list before the cache")
-        << none
-        << QStringList{"etc/mimeapps.list",
-                       Defaults("web.desktop"),
-                       "share/applications/mimeinfo.cache",
-                       "[MIME Cache]\nx-scheme-handler/https=other.desktop;\n",
-                       web,
-                       DesktopFile()}
-        << kHttps << "web.desktop";
+        << none << App("web.desktop", "x-scheme-handler/http;") << QString();
 }
 
 void TestXdgDefaultApplication::answersAsXdgMime() {
     QFETCH(QByteArray, desktop);
     QFETCH(QStringList, files);
-    QFETCH(QString, mimeType);
     QFETCH(QString, expected);
 
     DesktopFixture fixture;
@@ -190,9 +143,9 @@ void TestXdgDefaultApplication::answersAsXdgMime() {
     if (!desktop.isEmpty())
         fixture.SetEnvironment("XDG_CURRENT_DESKTOP", desktop);
 
-    QCOMPARE(XdgDefaultApplication(mimeType), expected);
+    QCOMPARE(XdgDefaultApplication(kHttps), expected);
     if (const std::optional<QString> xdgMime =
-            fixture.RunXdgUtils(QStringLiteral("xdg-mime"), {"query", "default", mimeType}))
+            fixture.RunXdgUtils(QStringLiteral("xdg-mime"), {"query", "default", kHttps}))
         QCOMPARE(*xdgMime, expected);
 }
 
