@@ -8,6 +8,7 @@
 #include "TRegistry.h"
 #include "TSession.h"
 #include "TStdCtrls.h"
+#include "WebSite.h"
 
 #include <QSet>
 
@@ -16,7 +17,11 @@ namespace ykew {
 namespace {
 
 const QString AliasName = QStringLiteral("YKEW");
-const QString BrowserKey = QStringLiteral("\\http\\shell\\open\\command");
+
+// The browser command key of the scheme the Internet commands open.
+QString BrowserKey() {
+    return QStringLiteral("\\%1\\shell\\open\\command").arg(WebSiteScheme());
+}
 
 // Points the shared alias at this program's directory. The configuration is saved only when
 // the alias is added or its path line changes, so a start from the same place writes nothing.
@@ -76,7 +81,7 @@ void TMainWindow::FormCreate() {
     LoadValueLists(false);
     TRegistry classes;
     classes.SetRootKey(HKEY_CLASSES_ROOT);
-    BrowserFound = classes.OpenKey(BrowserKey, false);
+    BrowserFound = classes.OpenKey(BrowserKey(), false);
 }
 
 } // namespace ykew

@@ -1,6 +1,8 @@
 // The maker's web site, as the build sets it.
 #include "WebSite.h"
 
+#include <QUrl>
+
 #ifndef YKEW_WEBSITE_ROOT
 #error "YKEW_WEBSITE_ROOT is set by app/CMakeLists.txt"
 #endif
@@ -9,6 +11,10 @@ namespace ykew {
 
 QString WebSiteRoot() {
     return QStringLiteral(YKEW_WEBSITE_ROOT);
+}
+
+QString WebSiteScheme() {
+    return QUrl(WebSiteRoot()).scheme().toLower();
 }
 
 } // namespace ykew

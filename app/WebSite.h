@@ -9,4 +9,8 @@ namespace ykew {
 // (YKEW_WEBSITE_ROOT).
 QString WebSiteRoot();
 
+// The scheme of WebSiteRoot in lower case ("https", "http"): the browser check asks for the
+// handler of the addresses that the Internet commands open.
+QString WebSiteScheme();
+
 } // namespace ykew

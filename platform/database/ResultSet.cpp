@@ -53,7 +53,8 @@ QString FileCause(SqliteConnection::FileFate fate, const QString& file) {
 
 ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectStatement& statement,
                      bool live)
-    : connection_(std::move(connection)), table_(statement.table), live_(live) {
+    : connection_(std::move(connection)), table_(statement.table), live_(live),
+      statement_(statement) {
     const std::vector<ResultColumn> tableColumns = TableColumns(*connection_, table_);
     if (statement.allColumns) {
         columns_ = tableColumns;
@@ -89,12 +90,27 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
     const SqliteConnection::StatementPtr rows = connection_->PrepareOnce(select);
     if (!sqlite3_stmt_readonly(rows.get()))
         throw EDBEngineError(QStringLiteral("The statement would change the table"));
+    // Taken before the rows: a commit between the two then only costs a needless reread.
+    readVersion_ = CurrentVersion();
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
         rowIds_.push_back(sqlite3_column_int64(rows.get(), 0));
     if (rc != SQLITE_DONE)
         connection_->Fail();
-    rowIds_.shrink_to_fit();
+}
+
+bool ResultSet::SameResultAs(const SqliteConnection& connection, const SelectStatement& statement,
+                             bool live) const {
+    return &connection == connection_.get() && live == live_ && statement == statement_ &&
+           CurrentVersion() == readVersion_;
+}
+
+ResultSet::FileVersion ResultSet::CurrentVersion() const {
+    sqlite3_stmt* pragma = connection_->Prepare(QStringLiteral("PRAGMA data_version"));
+    StatementReset reset(pragma);
+    if (sqlite3_step(pragma) != SQLITE_ROW)
+        connection_->Fail();
+    return {sqlite3_column_int64(pragma, 0), sqlite3_total_changes64(connection_->Handle())};
 }
 
 ResultSet::~ResultSet() = default;

@@ -1,6 +1,7 @@
 // The open result of a query: the rowids of its records in order, and the record operations on
 // its table. A record's values are fetched only when they are read, so that a set of a million
-// records holds one 8-byte rowid per record.
+// records holds one 8-byte rowid per record. The rowids are kept in blocks rather than one
+// array, so that reading them never holds two copies of the list at once.
 #pragma once
 
 #include "ParadoxTypes.h"
@@ -9,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,6 +37,12 @@ public:
 
     const std::vector<ResultColumn>& Columns() const { return columns_; }
     bool Live() const { return live_; }
+
+    // Whether running the statement on the connection now would give this very set: the same
+    // statement and liveness on the same connection, with nothing written to the file since
+    // the set was read, by this connection or any other.
+    bool SameResultAs(const SqliteConnection& connection, const SelectStatement& statement,
+                      bool live) const;
 
     qsizetype Count() const { return static_cast<qsizetype>(rowIds_.size()); }
     // The values of the record at `position`, one per column; all null for a record that has
@@ -81,13 +89,23 @@ private:
         std::optional<StoredRecord> values;
     };
     mutable std::optional<ReadRecord> lastRead_;
+    // What tells whether the file may have changed: SQLite's count of commits by other
+    // connections, and the rows changed through this connection.
+    struct FileVersion {
+        qint64 dataVersion = 0;
+        qint64 ownChanges = 0;
+        bool operator==(const FileVersion&) const = default;
+    };
+    FileVersion CurrentVersion() const;
 
     std::shared_ptr<SqliteConnection> connection_;
     QString table_;
     bool live_;
     std::vector<ResultColumn> columns_;
-    std::vector<qint64> rowIds_;
+    std::deque<qint64> rowIds_;
     QString fetchSql_;
+    SelectStatement statement_;
+    FileVersion readVersion_;
 };
 
 } // namespace ykew

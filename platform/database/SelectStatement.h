@@ -17,6 +17,8 @@ struct SelectStatement {
 
     // Raises EDBEngineError for any other kind of statement.
     static SelectStatement Parse(const QString& sql);
+
+    bool operator==(const SelectStatement&) const = default;
 };
 
 // Puts each LOGICAL or DATE column that stands before LIKE (or NOT LIKE) into

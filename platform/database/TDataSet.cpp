@@ -81,7 +81,7 @@ void TDataSet::Close() {
         return;
     // Whatever was typed into a record being edited is dropped, as closing always did.
     state_ = TDataSetState::dsInactive;
-    cursor_.reset();
+    CursorClosed(std::move(cursor_));
     recNo_ = -1;
     cachedRecNo_ = -1;
     currentValues_.clear();
@@ -91,6 +91,8 @@ void TDataSet::Close() {
     eof_ = true;
     DataEvent(Event::ActiveChanged);
 }
+
+void TDataSet::CursorClosed(std::unique_ptr<ResultSet>) {}
 
 bool TDataSet::IsEmpty() const {
     return !Active() || (RecordCount() == 0 && state_ != TDataSetState::dsInsert);

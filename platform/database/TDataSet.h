@@ -101,6 +101,9 @@ protected:
     // --- what a kind of data set supplies ---
     // Runs the data set's statement; raises the engine's error when it cannot.
     virtual std::unique_ptr<ResultSet> OpenCursor() = 0;
+    // Takes the result set of a set being closed; it may be kept for the next OpenCursor when
+    // that would read the very same records. By default it is freed.
+    virtual void CursorClosed(std::unique_ptr<ResultSet> cursor);
 
 private:
     friend class TDataSource;

@@ -106,7 +106,16 @@ std::unique_ptr<ResultSet> TQuery::OpenCursor() {
     // The engine's live rule: every column of one table, a writable table, and a live result
     // asked for.
     const bool live = requestLive_ && statement.allColumns && !connection_->IsReadOnly();
+    std::unique_ptr<ResultSet> closed = std::move(closedCursor_);
+    if (closed && closed->SameResultAs(*connection_, statement, live))
+        return closed;
+    // The old set goes before the new one is read, so that two are never held at once.
+    closed.reset();
     return std::make_unique<ResultSet>(connection_, statement, live);
+}
+
+void TQuery::CursorClosed(std::unique_ptr<ResultSet> cursor) {
+    closedCursor_ = std::move(cursor);
 }
 
 } // namespace ykew

@@ -32,6 +32,9 @@ public:
 
 protected:
     std::unique_ptr<ResultSet> OpenCursor() override;
+    // Kept so that reopening the same statement on an unchanged file (start-up opens the table
+    // twice, Reset Data Set reopens it) does not read a large table again.
+    void CursorClosed(std::unique_ptr<ResultSet> cursor) override;
 
 private:
     TSession& session_;
@@ -40,6 +43,7 @@ private:
     TStrings sql_;
     // Kept from one opening to the next while the table file stays the same file, unchanged.
     std::shared_ptr<SqliteConnection> connection_;
+    std::unique_ptr<ResultSet> closedCursor_;
 };
 
 } // namespace ykew

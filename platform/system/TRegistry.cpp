@@ -10,22 +10,37 @@ namespace {
 
 const QChar kSeparator = u'\\';
 
-// The classes root's one key, name by name from the root.
-const QStringList& BrowserCommandKey() {
-    static const QStringList names = {QStringLiteral("http"), QStringLiteral("shell"),
-                                      QStringLiteral("open"), QStringLiteral("command")};
+// The web schemes whose browser command key the classes root can hold.
+const QStringList& WebSchemes() {
+    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https")};
+    return schemes;
+}
+
+// The names below a scheme's key that lead to its browser command.
+const QStringList& CommandKeyNames() {
+    static const QStringList names = {QStringLiteral("shell"), QStringLiteral("open"),
+                                      QStringLiteral("command")};
     return names;
 }
 
-// How many names of the browser command key `path` matches from the start; -1 when it leaves it.
-qsizetype BrowserKeyDepth(const QString& path) {
+// Where `path` stands on the way to a browser command key "<scheme>\shell\open\command": the
+// scheme in lower case and how many names it has matched; nothing when it leaves that way.
+struct BrowserKeyPlace {
+    QString scheme;
+    qsizetype depth = 0;
+};
+
+std::optional<BrowserKeyPlace> BrowserKeyAt(const QString& path) {
     const QStringList names = RegistryFile::SplitPath(path).value_or(QStringList{QString()});
-    if (names.size() > BrowserCommandKey().size())
-        return -1;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        if (names[i].compare(BrowserCommandKey()[i], Qt::CaseInsensitive) != 0)
-            return -1;
-    return names.size();
+    if (names.isEmpty() || names.size() > CommandKeyNames().size() + 1)
+        return std::nullopt;
+    const QString scheme = names.first().toLower();
+    if (!WebSchemes().contains(scheme))
+        return std::nullopt;
+    for (qsizetype i = 1; i < names.size(); ++i)
+        if (names[i].compare(CommandKeyNames()[i - 1], Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+    return BrowserKeyPlace{scheme, names.size()};
 }
 
 ERegistryException InvalidDataType(const QString& name) {
@@ -81,7 +96,8 @@ bool TRegistry::KeyExistsAt(const QString& path) const {
         return file_.KeyExists(path);
     if (path.isEmpty())
         return true;
-    return BrowserKeyDepth(path) > 0 && IsBrowserRegistered();
+    const std::optional<BrowserKeyPlace> place = BrowserKeyAt(path);
+    return place && IsBrowserRegistered(place->scheme);
 }
 
 bool TRegistry::OpenKey(const QString& key, bool canCreate) {
@@ -197,9 +213,15 @@ void TRegistry::GetKeyNames(TStrings& strings) const {
             strings.Add(name);
         return;
     }
-    const qsizetype depth = currentPath_.isEmpty() ? 0 : BrowserKeyDepth(currentPath_);
-    if (depth >= 0 && depth < BrowserCommandKey().size() && IsBrowserRegistered())
-        strings.Add(BrowserCommandKey()[depth]);
+    if (currentPath_.isEmpty()) {
+        for (const QString& scheme : WebSchemes())
+            if (IsBrowserRegistered(scheme))
+                strings.Add(scheme);
+        return;
+    }
+    const std::optional<BrowserKeyPlace> place = BrowserKeyAt(currentPath_);
+    if (place && place->depth <= CommandKeyNames().size() && IsBrowserRegistered(place->scheme))
+        strings.Add(CommandKeyNames()[place->depth - 1]);
 }
 
 void TRegistry::GetValueNames(TStrings& strings) const {

@@ -1,5 +1,5 @@
 // The registry as the programs see it: the current user's keys, kept in the per-user registry
-// file, and the read-only classes root, whose one key tells whether a web browser is registered.
+// file, and the read-only classes root, whose keys tell whether a web browser is registered.
 #pragma once
 
 #include "RegistryFile.h"
@@ -23,8 +23,9 @@ enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 // reads the file again, applies the change and writes the file whole, so changes of other
 // programs are kept.
 //
-// HKEY_CLASSES_ROOT holds at most the key "http\shell\open\command" with its parents, present
-// exactly when IsBrowserRegistered(); it has no values and cannot be changed.
+// HKEY_CLASSES_ROOT holds at most the keys "http\shell\open\command" and
+// "https\shell\open\command" with their parents, each present exactly when
+// IsBrowserRegistered() for its scheme; they have no values and cannot be changed.
 class TRegistry {
 public:
     explicit TRegistry(QString registryFilePath = RegistryFile::DefaultFilePath());

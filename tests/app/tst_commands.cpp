@@ -137,7 +137,7 @@ void TestCommands::initTestCase() {
 
 void TestCommands::init() {
     launches().clear();
-    SetBrowserProbe([] { return true; });
+    SetBrowserProbe([](const QString&) { return true; });
 }
 
 void TestCommands::cleanup() {
@@ -227,13 +227,13 @@ void TestCommands::webCommandsWithoutBrowser_data() {
 
 void TestCommands::webCommandsWithoutBrowser() {
     QFETCH(const TEditionDefinition*, edition);
-    SetBrowserProbe([] { return false; });
+    SetBrowserProbe([](const QString&) { return false; });
     AppFixture f(*edition);
     f.WriteTable({});
     TMainWindow& w = f.Start();
     QVERIFY(!w.BrowserFound);
     // A browser registered while the program runs is only seen at the next start.
-    SetBrowserProbe([] { return true; });
+    SetBrowserProbe([](const QString&) { return true; });
     launches().clear();
 
     for (const QString& item : {QStringLiteral("HomePage1"), edition->MenuItems.newsletter.name,

@@ -16,6 +16,7 @@
 #include "TSession.h"
 #include "TStdCtrls.h"
 #include "VEFEdition.h"
+#include "WebSite.h"
 #include "ZITEdition.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace ykew;
 using namespace ykew::fixture;
@@ -166,31 +168,44 @@ void TestFormCreate::longTextsAreCut() {
             QCOMPARE(f.State().LabelCaptions[slot], QString(255, u'c'));
 }
 
+// The browser is looked for under the scheme of the web site's address, which the Internet
+// commands open; a handler of the other web scheme alone does not count.
 void TestFormCreate::browserFound_data() {
     QTest::addColumn<const TEditionDefinition*>("edition");
-    QTest::addColumn<bool>("registered");
-    for (const TEditionDefinition* edition : AllEditions())
-        for (const bool registered : {true, false})
-            QTest::newRow(qPrintable(edition->ProductCode + (registered ? " browser" : " none")))
-                << edition << registered;
+    QTest::addColumn<bool>("siteScheme");
+    QTest::addColumn<bool>("otherScheme");
+    for (const TEditionDefinition* edition : AllEditions()) {
+        const QString code = edition->ProductCode;
+        QTest::newRow(qPrintable(code + " browser")) << edition << true << true;
+        QTest::newRow(qPrintable(code + " site's scheme only")) << edition << true << false;
+        QTest::newRow(qPrintable(code + " other scheme only")) << edition << false << true;
+        QTest::newRow(qPrintable(code + " none")) << edition << false << false;
+    }
 }
 
 void TestFormCreate::browserFound() {
     QFETCH(const TEditionDefinition*, edition);
-    QFETCH(bool, registered);
-    SetBrowserProbe([registered] { return registered; });
+    QFETCH(bool, siteScheme);
+    QFETCH(bool, otherScheme);
+    const QString scheme = QUrl(WebSiteRoot()).scheme();
+    QSet<QString> asked;
+    SetBrowserProbe([&](const QString& probed) {
+        asked.insert(probed);
+        return probed == scheme ? siteScheme : otherScheme;
+    });
     AppFixture f(*edition);
     f.WriteTable({});
     TMainWindow& w = f.Start(false);
     QCOMPARE(f.ShownErrors(), QStringList());
-    QCOMPARE(w.BrowserFound, registered);
+    QCOMPARE(w.BrowserFound, siteScheme);
+    QCOMPARE(asked, QSet<QString>{scheme});
 }
 
 // The settings, the lists and the browser test run under the hourglass; the default cursor
 // comes back when they are done.
 void TestFormCreate::hourGlassAroundSettings() {
     QList<TCursor> seen;
-    SetBrowserProbe([&seen] {
+    SetBrowserProbe([&seen](const QString&) {
         seen.append(Screen().Cursor());
         return true;
     });
@@ -334,7 +349,7 @@ void TestFormCreate::failureLeavesDesignState() {
         if (cause == QLatin1String("alias file read-only"))
             QVERIFY(QFile::setPermissions(ConfigFile(), QFile::ReadOwner | QFile::ReadGroup));
     }
-    SetBrowserProbe([] { return true; });
+    SetBrowserProbe([](const QString&) { return true; });
 
     TMainWindow& w = f.Start(false, false);
     QCOMPARE(f.ShownErrors().size(), 1);

@@ -225,7 +225,7 @@ void TestSettings::nonTextSoundFails() {
     f.WriteTable({});
     QMap<QString, QStringList> filled;
     f.WriteDataFile(ValueListFile(*edition, filled));
-    SetBrowserProbe([] { return true; });
+    SetBrowserProbe([](const QString&) { return true; });
     TMainWindow& w = f.Start(false);
     UseNoBrowser();
     QCOMPARE(f.ShownErrors(), QStringList{"Invalid data type for 'Sound'"});

@@ -2,13 +2,18 @@
 // field binding, read-only, missing and replaced table files.
 #include "DatabaseError.h"
 #include "DatabaseFixture.h"
+#include "TDataLink.h"
+#include "TDataSource.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTest>
+#include <fcntl.h>
 #include <functional>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 // After the data set's header on purpose: the C library's EOF macro must not come back.
 #include <cstdio>
@@ -37,6 +42,47 @@ void MakeRux(DatabaseFixture& db) {
                  {"Rock'n'Roll Low", "O'Brien", true, QVariant(), 5}});
 }
 
+// Runs SQL on the table file through a connection of its own, as another program would.
+void RunAsAnotherProgram(const QString& file, const QString& sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString message = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
+}
+
+// The file's size and modification time.
+struct FileStamp {
+    off_t size = 0;
+    timespec modified{};
+};
+
+FileStamp StampOf(const QString& file) {
+    struct stat info {};
+    ::stat(QFile::encodeName(file).constData(), &info);
+    return {info.st_size, info.st_mtim};
+}
+
+// Puts the modification time back, so that only SQLite itself can tell the file was written.
+void RestoreModified(const QString& file, const FileStamp& stamp) {
+    const timespec times[2] = {{0, UTIME_OMIT}, stamp.modified};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+// Counts what a data control is told.
+class CountingLink : public TDataLink {
+public:
+    void ActiveChanged() override { ++active; }
+    void RecordChanged(TField*) override { ++record; }
+    int active = 0;
+    int record = 0;
+};
+
 } // namespace
 
 class TestQuery : public QObject {
@@ -59,6 +105,9 @@ private slots:
     void missingTableOrDirectory();
     void reopenSeesReplacedFile_data();
     void reopenSeesReplacedFile();
+    void reopenOfUnchangedFileKeepsTheSet();
+    void reopenSeesWrites_data();
+    void reopenSeesWrites();
 };
 
 void TestQuery::statements_data() {
@@ -328,6 +377,100 @@ void TestQuery::reopenSeesReplacedFile() {
     query->FieldByName("Title").SetAsString("New Three");
     query->Post();
     QCOMPARE(db.tableCount("rux"), 3);
+}
+
+// Reopening the statement on a file nobody wrote to gives the same set without reading the
+// table again: a condition that picks records at random picks the same ones. The data controls
+// are told of the closing and the opening as ever.
+void TestQuery::reopenOfUnchangedFileKeepsTheSet() {
+    DatabaseFixture db;
+    QList<QVariantList> rows;
+    for (int i = 1; i <= 200; ++i)
+        rows.append({QStringLiteral("Title %1").arg(i), "Ford", false, QVariant(), i});
+    createTable(db.dir(), "rux", sampleColumns(), rows);
+    const QString random = QStringLiteral("select * from rux where abs(random()) % 2 = 0");
+    auto query = db.query(random + ";");
+    TDataSource source;
+    CountingLink link;
+    source.AddDataLink(&link);
+    source.SetDataSet(query.get());
+
+    // What the controls are told by an opening and by a closing.
+    const auto told = [&](const std::function<void()>& action) {
+        const int active = link.active;
+        const int record = link.record;
+        action();
+        return std::pair(link.active - active, link.record - record);
+    };
+    const auto firstOpening = told([&] { query->Open(); });
+    const QStringList first = DatabaseFixture::walk(*query, "Title");
+    const auto firstClosing = told([&] { query->Close(); });
+    query->SQL().Clear();
+    query->SQL().Add(random);
+    QCOMPARE(told([&] { query->Open(); }), firstOpening);
+    QCOMPARE(query->State(), TDataSetState::dsBrowse);
+    QVERIFY(query->BOF());
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), first);
+    QCOMPARE(told([&] { query->Close(); }), firstClosing);
+    query->Open();
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), first);
+
+    // The same statement read afresh picks others.
+    auto other = db.query(random);
+    other->Open();
+    QVERIFY(DatabaseFixture::walk(*other, "Title") != first);
+    // So does another statement on the same query.
+    query->Close();
+    query->SQL().Clear();
+    query->SQL().Add(random + " and 1 = 1");
+    query->Open();
+    QVERIFY(DatabaseFixture::walk(*query, "Title") != first);
+}
+
+void TestQuery::reopenSeesWrites_data() {
+    QTest::addColumn<QString>("otherProgram"); // SQL run by another program; empty: none
+    QTest::addColumn<bool>("addHere");         // a record added through the query itself
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("another program adds")
+        << "INSERT INTO rux (Title, Director, Tracks) VALUES ('Rio Grande', 'Ford', 6)" << false
+        << QStringList{"Fort Apache", "Rio Grande"};
+    QTest::newRow("another program changes a record")
+        << "UPDATE rux SET Director = 'Ford' WHERE Title = '100% Pure'" << false
+        << QStringList{"Fort Apache", "100% Pure"};
+    QTest::newRow("another program deletes")
+        << "DELETE FROM rux WHERE Title = 'Fort Apache'" << false << QStringList();
+    QTest::newRow("added through the query")
+        << QString() << true << QStringList{"Fort Apache", "Wagon Master"};
+}
+
+// Every write since the set was read makes the reopening read the table again, also when the
+// file keeps its size and modification time.
+void TestQuery::reopenSeesWrites() {
+    QFETCH(QString, otherProgram);
+    QFETCH(bool, addHere);
+    QFETCH(QStringList, expected);
+    DatabaseFixture db;
+    MakeRux(db);
+    const QString file = db.dir() + "rux.db";
+    auto query = db.query("select * from rux where Director = 'Ford'");
+    query->Open();
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), QStringList{"Fort Apache"});
+    const FileStamp before = StampOf(file);
+    if (addHere) {
+        query->Last();
+        query->Insert();
+        query->FieldByName("Title").SetAsString("Wagon Master");
+        query->FieldByName("Director").SetAsString("Ford");
+        query->Post();
+    }
+    query->Close();
+    if (!otherProgram.isEmpty())
+        RunAsAnotherProgram(file, otherProgram);
+    RestoreModified(file, before);
+    QCOMPARE(StampOf(file).size, before.size);
+
+    query->Open();
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), expected);
 }
 
 QTEST_GUILESS_MAIN(TestQuery)

@@ -1,6 +1,7 @@
 // The registry: the per-user registry file, TRegistry, TRegIniFile, the classes root's browser
 // key, and the reading of settings texts as integers.
 #include "BrowserRegistration.h"
+#include "DesktopFixture.h"
 #include "RegistryError.h"
 #include "RegistryFile.h"
 #include "StrToIntDef.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
@@ -491,21 +493,33 @@ void TestRegistry::readOnlyFileFailsToSetData() {
 }
 
 void TestRegistry::browserKey_data() {
-    QTest::addColumn<bool>("registered");
-    QTest::newRow("browser registered") << true;
-    QTest::newRow("no browser") << false;
+    QTest::addColumn<bool>("http");
+    QTest::addColumn<bool>("https");
+    QTest::newRow("both schemes") << true << true;
+    QTest::newRow("https only") << false << true;
+    QTest::newRow("http only") << true << false;
+    QTest::newRow("no browser") << false << false;
 }
 
 void TestRegistry::browserKey() {
-    QFETCH(bool, registered);
-    SetBrowserProbe([registered] { return registered; });
+    QFETCH(bool, http);
+    QFETCH(bool, https);
+    QStringList asked;
+    SetBrowserProbe([&](const QString& scheme) {
+        asked.append(scheme);
+        return scheme == QLatin1String("http") ? http : https;
+    });
     TRegistry registry;
     registry.SetRootKey(HKEY_CLASSES_ROOT);
     QCOMPARE(registry.RootKey(), HKEY_CLASSES_ROOT);
-    QCOMPARE(registry.OpenKey(QStringLiteral("\\http\\shell\\open\\command"), false), registered);
-    QCOMPARE(registry.KeyExists(QStringLiteral("\\HTTP\\Shell")), registered);
-    QVERIFY(!registry.KeyExists(QStringLiteral("\\https\\shell\\open\\command")));
-    QVERIFY(!registry.KeyExists(QStringLiteral("\\http\\shell\\open\\command\\more")));
+    QCOMPARE(registry.OpenKey(QStringLiteral("\\http\\shell\\open\\command"), false), http);
+    QCOMPARE(registry.OpenKey(QStringLiteral("\\https\\shell\\open\\command"), false), https);
+    QCOMPARE(asked, (QStringList{"http", "https"}));
+    QCOMPARE(registry.KeyExists(QStringLiteral("\\HTTP\\Shell")), http);
+    QCOMPARE(registry.KeyExists(QStringLiteral("\\HTTPS\\Shell\\Open")), https);
+    QVERIFY(!registry.KeyExists(QStringLiteral("\\ftp\\shell\\open\\command")));
+    QVERIFY(!registry.KeyExists(QStringLiteral("\\https\\shell\\open\\command\\more")));
+    QVERIFY(!registry.KeyExists(QStringLiteral("\\https\\open")));
     QVERIFY(registry.KeyExists(QStringLiteral("\\")));
 
     // Read only: nothing can be made or written.
@@ -518,7 +532,17 @@ void TestRegistry::browserKey() {
     TStrings names;
     registry.CloseKey();
     registry.GetKeyNames(names);
-    QCOMPARE(names.lines(), registered ? QStringList{"http"} : QStringList());
+    QStringList schemes;
+    if (http)
+        schemes.append("http");
+    if (https)
+        schemes.append("https");
+    QCOMPARE(names.lines(), schemes);
+    QCOMPARE(registry.OpenKey(QStringLiteral("\\https\\shell"), false), https);
+    if (https) {
+        registry.GetKeyNames(names);
+        QCOMPARE(names.lines(), QStringList{"open"});
+    }
 
     registry.SetRootKey(HKEY_CURRENT_USER);
     QCOMPARE(registry.CurrentPath(), QString());
@@ -526,62 +550,108 @@ void TestRegistry::browserKey() {
     QVERIFY(!QFile::exists(RegistryPath()));
 }
 
+// `asToday`: the rows where xdg-utils, run here, must give the same answer (KDE's own setting
+// needs kreadconfig5, which a test machine does not have).
 void TestRegistry::defaultBrowserProbe_data() {
-    QTest::addColumn<QByteArray>("browser");
-    QTest::addColumn<QByteArray>("xdgSettings"); // script body; empty: no such tool
-    QTest::addColumn<QByteArray>("xdgMime");
+    QTest::addColumn<QByteArray>("browser"); // null: unset
+    QTest::addColumn<QByteArray>("desktop"); // $XDG_CURRENT_DESKTOP
+    QTest::addColumn<QStringList>("files");  // path, text, ...
+    QTest::addColumn<QString>("scheme");
     QTest::addColumn<bool>("expected");
-    const QByteArray names = "echo firefox.desktop";
-    QTest::newRow("BROWSER set") << QByteArray("firefox") << QByteArray() << QByteArray() << true;
-    QTest::newRow("BROWSER blank") << QByteArray("  ") << QByteArray() << QByteArray() << false;
-    QTest::newRow("no tools") << QByteArray() << QByteArray() << QByteArray() << false;
-    QTest::newRow("xdg-settings names one") << QByteArray() << names << QByteArray() << true;
-    QTest::newRow("xdg-mime names one") << QByteArray() << QByteArray("exit 1") << names << true;
-    QTest::newRow("both name none")
-        << QByteArray() << QByteArray("exit 0") << QByteArray("echo") << false;
-    QTest::newRow("output but failure")
-        << QByteArray() << names + "; exit 2" << QByteArray() << false;
-    QTest::newRow("tool hangs") << QByteArray() << QByteArray("exec /bin/sleep 30") << names
-                                << false;
+    QTest::addColumn<bool>("asToday");
+
+    const QByteArray none;
+    const QString web = QStringLiteral("share/applications/web.desktop");
+    const auto desktopFile = [](const QString& mimeTypes) {
+        return QStringLiteral("[Desktop Entry]\nType=Application\nExec=browser %u\nMimeType=") +
+               mimeTypes + u'\n';
+    };
+    const auto defaults = [](const QString& mimeType) {
+        return QStringLiteral("[Default Applications]\n%1=web.desktop;\n").arg(mimeType);
+    };
+    const QString http = QStringLiteral("http");
+    const QString https = QStringLiteral("https");
+
+    QTest::newRow("BROWSER set") << QByteArray("firefox") << none << QStringList() << https << true
+                                 << true;
+    QTest::newRow("BROWSER blank")
+        << QByteArray("  ") << none << QStringList() << http << false << true;
+    QTest::newRow("nothing registered") << none << none << QStringList() << http << false << true;
+    QTest::newRow("http default") << none << none
+                                  << QStringList{"config/mimeapps.list",
+                                                 defaults("x-scheme-handler/http"), web,
+                                                 desktopFile({})}
+                                  << http << true << true;
+    QTest::newRow("http default, https asked")
+        << none << none
+        << QStringList{"config/mimeapps.list", defaults("x-scheme-handler/http"), web,
+                       desktopFile({})}
+        << https << false << false;
+    QTest::newRow("https default, https asked")
+        << none << none
+        << QStringList{"config/mimeapps.list", defaults("x-scheme-handler/https"), web,
+                       desktopFile({})}
+        << https << true << false;
+    QTest::newRow("handler in mimeinfo.cache")
+        << none << none
+        << QStringList{"share/applications/mimeinfo.cache",
+                       "[MIME Cache]\nx-scheme-handler/http=web.desktop;\n"}
+        << http << true << true;
+    QTest::newRow("a browser's desktop file")
+        << none << QByteArray("GNOME")
+        << QStringList{web, desktopFile("text/html;x-scheme-handler/http;x-scheme-handler/https;")}
+        << http << true << true;
+    QTest::newRow("Xfce's preferred browser")
+        << none << QByteArray("XFCE")
+        << QStringList{"config/xfce4/helpers.rc", "TerminalEmulator=xterm\nWebBrowser=firefox\n"}
+        << http << true << true;
+    QTest::newRow("Xfce without a preferred browser")
+        << none << QByteArray("XFCE")
+        << QStringList{"config/xfce4/helpers.rc", "TerminalEmulator=xterm\n"} << http << false
+        << true;
+    QTest::newRow("KDE's browser application")
+        << none << QByteArray("KDE")
+        << QStringList{"config/kdeglobals", "[General]\nBrowserApplication=firefox.desktop\n"}
+        << https << true << false;
+    QTest::newRow("KDE's html handler")
+        << none << QByteArray("KDE")
+        << QStringList{"config/mimeapps.list", defaults("text/html"), web, desktopFile({})} << http
+        << true << true;
+    QTest::newRow("an html handler elsewhere")
+        << none << QByteArray("GNOME")
+        << QStringList{"config/mimeapps.list", defaults("text/html"), web, desktopFile({})} << http
+        << false << true;
 }
 
 void TestRegistry::defaultBrowserProbe() {
     QFETCH(QByteArray, browser);
-    QFETCH(QByteArray, xdgSettings);
-    QFETCH(QByteArray, xdgMime);
+    QFETCH(QByteArray, desktop);
+    QFETCH(QStringList, files);
+    QFETCH(QString, scheme);
     QFETCH(bool, expected);
+    QFETCH(bool, asToday);
 
-    const QString bin = dir_->path() + QStringLiteral("/bin");
-    QVERIFY(QDir().mkpath(bin));
-    const auto install = [&](const QString& name, const QByteArray& body) {
-        if (body.isEmpty())
-            return;
-        QFile script(bin + u'/' + name);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n" + body + "\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    fixture::DesktopFixture fixture;
+    fixture.WriteAll(files);
+    fixture.SetEnvironment("BROWSER", browser);
+    if (!desktop.isEmpty())
+        fixture.SetEnvironment("XDG_CURRENT_DESKTOP", desktop);
+
+    QCOMPARE(DefaultBrowserProbe(scheme), expected);
+    QCOMPARE(IsBrowserRegistered(scheme), expected);
+    if (!asToday)
+        return;
+    // The answer xdg-settings and xdg-mime give, asked as the program used to ask them.
+    const auto names = [&](const QString& script, const QStringList& arguments) {
+        return !fixture.RunXdgUtils(script, arguments).value_or(QString()).isEmpty();
     };
-    install(QStringLiteral("xdg-settings"), xdgSettings);
-    install(QStringLiteral("xdg-mime"), xdgMime);
-
-    const QByteArray savedPath = qgetenv("PATH");
-    const bool hadBrowser = qEnvironmentVariableIsSet("BROWSER");
-    const QByteArray savedBrowser = qgetenv("BROWSER");
-    qputenv("PATH", bin.toLocal8Bit());
-    if (browser.isNull())
-        qunsetenv("BROWSER");
-    else
-        qputenv("BROWSER", browser);
-    const bool found = DefaultBrowserProbe();
-    const bool viaRegistry = IsBrowserRegistered();
-    qputenv("PATH", savedPath);
-    if (hadBrowser)
-        qputenv("BROWSER", savedBrowser);
-    else
-        qunsetenv("BROWSER");
-    QCOMPARE(found, expected);
-    QCOMPARE(viaRegistry, expected);
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-settings")).isEmpty())
+        return;
+    const bool today =
+        !browser.trimmed().isEmpty() ||
+        names(QStringLiteral("xdg-settings"), {"get", "default-web-browser"}) ||
+        names(QStringLiteral("xdg-mime"), {"query", "default", "x-scheme-handler/" + scheme});
+    QCOMPARE(today, expected);
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

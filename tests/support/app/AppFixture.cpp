@@ -98,7 +98,7 @@ QList<Column> EditionColumns(const TEditionDefinition& edition) {
 }
 
 void UseNoBrowser() {
-    SetBrowserProbe([] { return false; });
+    SetBrowserProbe([](const QString&) { return false; });
 }
 
 QString ProcessConfigHome() {
