@@ -103,7 +103,8 @@ bool SqliteConnection::IsReadOnly() const {
 }
 
 bool SqliteConnection::FileChanged() const {
-    return IdentityOf(filePath_) != identity_;
+    const FileIdentity now = IdentityOf(filePath_);
+    return !now.SameFile(identity_) || now != settled_;
 }
 
 SqliteConnection::FileIdentity SqliteConnection::IdentityOf(const QString& filePath) {

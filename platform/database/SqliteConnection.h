@@ -30,7 +30,8 @@ public:
     // SQLite's own view: also true when it fell back to read-only access.
     bool IsReadOnly() const;
     // Whether the path now names another file than the one opened (replaced, removed) or the
-    // file was written since it was opened, by us or by anyone.
+    // file was written since this connection last saw it settled: opened, or after its own
+    // write. Its own writes alone keep the connection, and what it knows of the table.
     bool FileChanged() const;
     sqlite3* Handle() const { return db_; }
 
