@@ -152,8 +152,10 @@ public:
 
     // The alias directory, with its trailing "/".
     QString Directory(int records) { return Made(QString::number(records), records); }
-    QString AddDirectory(int records) {
-        const QString name = QStringLiteral("add-%1").arg(records);
+    // A copy of the table for one side of the Add + Save measure: each side writes a file of its
+    // own, as a second program's commits would make ours look for the highest number again.
+    QString AddDirectory(int records, const char* side) {
+        const QString name = QStringLiteral("%1-add-%2").arg(QLatin1String(side)).arg(records);
         if (!made_[name]) {
             const QString dir = temp_.filePath(name) + QLatin1Char('/');
             QDir().mkpath(dir);
@@ -358,14 +360,16 @@ void BM_OpenLikeAndWalk(benchmark::State& state) {
 }
 
 // Ours: Add Record, fill in the fields a user types, Save Record, on the open browse set.
-// Raw: one INSERT of the same values (the AUTOINC number given) on a connection of its own.
+// Raw: one INSERT of the same values (the AUTOINC number given) on a connection of its own, into
+// a copy of the same table.
 void BM_AddAndSave(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    const QString directory = Tables::Instance().AddDirectory(records);
+    const QString directory = Tables::Instance().AddDirectory(records, "ours");
     Database database(directory);
     auto query = NewQuery(database.session, "select * from rux");
     query->Open();
-    sqlite3* raw = OpenRaw(directory + "rux.db", SQLITE_OPEN_READWRITE);
+    sqlite3* raw =
+        OpenRaw(Tables::Instance().AddDirectory(records, "raw") + "rux.db", SQLITE_OPEN_READWRITE);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(raw,
                        "INSERT INTO rux (Title, Director, Category, Code, Lent, Tracks) "
