@@ -5,6 +5,7 @@
 #include "TButtons.h"
 #include "TGraphics.h"
 #include "TMenus.h"
+#include "TWinControl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -178,6 +179,16 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+    // Qt's own focus chain is not used: QWidget::setTabOrder (Qt 6.4) cuts a chain that ends in a
+    // scroll area such as a memo into two rings.
+    QWidget* target = NextTabStop(this, focusWidget(), next);
+    if (target == nullptr)
+        return QWidget::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool TForm::ClickAccelerator(const QString& typed) {

@@ -73,6 +73,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab follow the controls' TabOrder.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ApplyWindowFlags();

@@ -1,8 +1,10 @@
-// The controls that carry no data: speed buttons, the status bar, menus, the page control, and
-// the enter events with the focus rules that the program's current-field tracking relies on.
+// The controls that carry no data: speed buttons, the status bar, menus, the page control, the
+// keyboard order, and the enter events with the focus rules that the program's current-field
+// tracking relies on.
 #include "TApplication.h"
 #include "TButtons.h"
 #include "TComCtrls.h"
+#include "TDBEdit.h"
 #include "TForm.h"
 #include "TMenus.h"
 #include "TStdCtrls.h"
@@ -97,6 +99,7 @@ private slots:
     void focusBackToContainerRaisesNoEnter();
     void reactivatingWindowRaisesNoEnter();
     void tabClickFocusesPageControl();
+    void tabFollowsTabOrder();
 };
 
 void TestControls::speedButtonNeverTakesFocus() {
@@ -239,6 +242,44 @@ void TestControls::tabClickFocusesPageControl() {
     QCOMPARE(f.pages->ActivePage()->objectName(), QStringLiteral("TabNotes"));
     QVERIFY(f.pages->Focused());
     QVERIFY(f.log.isEmpty()); // the field last entered stays the current one
+}
+
+// Parent by parent in TabOrder, each control followed by those inside it; hidden and disabled
+// controls passed over; a memo at the end of its sheet closes the ring like any other control.
+void TestControls::tabFollowsTabOrder() {
+    Fixture f;
+    TTabSheet* main = f.pages->FindSheet(QStringLiteral("TabMain"));
+    auto* memo = new TDBMemo(QStringLiteral("Memo"), main);
+    memo->SetTabOrder(2);
+    auto* third = new TEdit(QStringLiteral("Third"), main);
+    third->SetTabOrder(0);
+    f.first->SetTabOrder(1);
+    f.outside->SetTabOrder(0);
+    f.pages->SetTabOrder(1);
+    QVERIFY(f.showAndActivate());
+    auto focused = [] {
+        for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+             widget = widget->parentWidget())
+            if (dynamic_cast<TWinControl*>(widget) != nullptr)
+                return widget->objectName();
+        return QStringLiteral("none");
+    };
+    auto walk = [&](Qt::KeyboardModifiers modifiers, int presses) {
+        QStringList names{focused()};
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            names.append(focused());
+        }
+        return names;
+    };
+
+    f.outside->setFocus();
+    QCOMPARE(walk(Qt::NoModifier, 5),
+             QStringList({"Outside", "Pages", "Third", "First", "Memo", "Outside"}));
+    QCOMPARE(walk(Qt::ShiftModifier, 5),
+             QStringList({"Outside", "Memo", "First", "Third", "Pages", "Outside"}));
+    third->setEnabled(false);
+    QCOMPARE(walk(Qt::NoModifier, 2), QStringList({"Outside", "Pages", "First"}));
 }
 
 QTEST_MAIN(TestControls)
