@@ -1,6 +1,6 @@
-// The controls that carry no data: speed buttons, the status bar, menus, the page control, the
-// keyboard order, and the enter events with the focus rules that the program's current-field
-// tracking relies on.
+// The controls that carry no data: speed buttons, the status bar, menus and their letters, the
+// page control, the keyboard order, and the enter events with the focus rules that the program's
+// current-field tracking relies on.
 #include "TApplication.h"
 #include "TButtons.h"
 #include "TComCtrls.h"
@@ -95,6 +95,7 @@ private slots:
     void statusBarPanelsAndClicks();
     void menuCommandLeavesFocus();
     void disabledMenuItemDoesNothing();
+    void menuLettersPassOverDisabledItems();
     void enterEventsOutermostFirst();
     void focusBackToContainerRaisesNoEnter();
     void reactivatingWindowRaisesNoEnter();
@@ -186,6 +187,48 @@ void TestControls::disabledMenuItemDoesNothing() {
     QCOMPARE(f.menu->Find(QStringLiteral("NextRecord1")), f.next);
     QCOMPARE(f.menu->Items(0)->Count(), 3);
     QVERIFY(f.menu->Items(0)->Items(1)->IsSeparator());
+}
+
+void TestControls::menuLettersPassOverDisabledItems() {
+    Fixture f;
+    TMenuItem* file = f.menu->Add(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+    auto add = [&](const QString& caption, bool enabled) {
+        TMenuItem* item = file->Add(caption, caption);
+        item->SetEnabled(enabled);
+        item->OnClick = [&f, caption] { f.log.append(caption); };
+        return item->Action();
+    };
+    add(QStringLiteral("&Import Data"), false);
+    add(QStringLiteral("&Export Data"), false);
+    QAction* backup = add(QStringLiteral("&Backup"), true);
+    QAction* editList = add(QStringLiteral("&Edit List"), true);
+    add(QStringLiteral("E&xit"), true);
+    QAction* empty = add(QStringLiteral("&Empty"), true);
+    QVERIFY(f.showAndActivate());
+    f.log.clear();
+
+    QTest::keyClick(f.form, Qt::Key_F, Qt::AltModifier);
+    QMenu* popup = file->SubMenu();
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+    QCOMPARE(popup->activeAction(), backup);
+    // Several enabled items carry E: each press moves on to the next, round again at the end.
+    for (QAction* expected : {editList, empty, editList}) {
+        QTest::keyClick(popup, Qt::Key_E);
+        QCOMPARE(popup->activeAction(), expected);
+    }
+    // Only disabled items carry I: nothing moves, the menu stays.
+    QTest::keyClick(popup, Qt::Key_I);
+    QCOMPARE(popup->activeAction(), editList);
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+    // One enabled item carries X: it runs at once, and the menu closes.
+    QTest::keyClick(popup, Qt::Key_X);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(f.log, QStringList{"E&xit"});
+
+    QTest::keyClick(f.form, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(popup, Qt::Key_B, Qt::ShiftModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(f.log, QStringList({"E&xit", "&Backup"}));
 }
 
 void TestControls::enterEventsOutermostFirst() {
