@@ -166,6 +166,9 @@ void TMainWindow::BuildDataControl(int number, const EditionControl& definition)
     if (definition.controlClass != ControlClass::TDBCheckBox)
         SetFontColor(widget, clBlack);
     control->SetTabOrder(definition.tabOrder);
+    // A check box with a caption of its own is named by it; ZIT's two share one label.
+    if (TLabel* label = Label(definition.label); label != nullptr && definition.caption.isEmpty())
+        label->SetFocusControl(widget);
     control->SetDataSource(mainDataSource_.get());
     control->SetDataField(definition.dataField);
     control->OnEnter = [this, number] { DBEditEnter(number); };

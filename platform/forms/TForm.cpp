@@ -1,6 +1,7 @@
 // The form over a top-level QWidget whose layout holds the menu bar and the fixed client area.
 #include "TForm.h"
 
+#include "AccessibleRoles.h"
 #include "TApplication.h"
 #include "TButtons.h"
 #include "TGraphics.h"
@@ -23,6 +24,7 @@ namespace ykew {
 TForm::TForm(TApplication& application, const QString& name)
     : QWidget(nullptr), application_(application), layout_(new QVBoxLayout(this)),
       client_(new QWidget(this)) {
+    EnsureAccessibleRoles();
     setObjectName(name);
     setWindowTitle(name);
     client_->setObjectName(QStringLiteral("Client"));
