@@ -108,6 +108,19 @@ void TForm::Show() {
     activateWindow();
 }
 
+void TForm::setVisible(bool visible) {
+    // Laid out before Qt makes the window system's window and before the show handler runs: a
+    // handler that shows a message box runs a nested event loop, in which the window system
+    // would otherwise size the form from the default size its window was made with.
+    if (visible && isHidden()) {
+        ensurePolished();
+        layout_->activate();
+        if (QWindow* window = windowHandle(); window != nullptr && window->size() != size())
+            window->resize(size());
+    }
+    QWidget::setVisible(visible);
+}
+
 void TForm::Refresh() {
     if (!isVisible())
         return;

@@ -70,6 +70,10 @@ public:
     // Keys that reach the form itself, none that a focused control takes.
     TKeyEvent OnKeyDown;
 
+    // Showing lays the form out first, so that it keeps its fixed size whatever its show handler
+    // does.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
