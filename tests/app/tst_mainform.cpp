@@ -16,6 +16,7 @@
 #include "TMenus.h"
 #include "TQuery.h"
 #include "TStdCtrls.h"
+#include "TabWalk.h"
 #include "VEFEdition.h"
 #include "ZITEdition.h"
 
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTabBar>
+#include <algorithm>
 
 using namespace ykew;
 using namespace ykew::fixture;
@@ -261,13 +263,6 @@ void TestMainForm::tabOrder() {
     // back to the page control; Shift+Tab goes the same way backwards.
     QVERIFY(w.showAndActivate());
     QTabBar* strip = pages->tabBar();
-    auto focusedControl = [] {
-        for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
-             widget = widget->parentWidget())
-            if (dynamic_cast<TWinControl*>(widget) != nullptr)
-                return widget->objectName();
-        return QStringLiteral("none");
-    };
     for (int page = 0; page < pages->PageCount(); ++page) {
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(page).center());
         QCOMPARE(pages->currentIndex(), page);
@@ -277,18 +272,10 @@ void TestMainForm::tabOrder() {
                 expected.append(QStringLiteral("DBEdit%1").arg(number));
         expected.append(QStringLiteral("PageControl"));
 
-        QStringList forward{focusedControl()};
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forward.append(focusedControl());
-        }
-        QCOMPARE(forward, expected);
-        QStringList backward{focusedControl()};
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-            backward.prepend(focusedControl());
-        }
-        QCOMPARE(backward, expected);
+        const int presses = static_cast<int>(expected.size()) - 1;
+        QCOMPARE(TabWalk(presses), expected);
+        std::reverse(expected.begin(), expected.end());
+        QCOMPARE(TabWalk(presses, Qt::ShiftModifier), expected);
     }
     QVERIFY(w.errors.isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "TForm.h"
 #include "TMenus.h"
 #include "TStdCtrls.h"
+#include "TabWalk.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 
 using namespace ykew;
+using namespace ykew::fixture;
 
 namespace {
 
@@ -300,29 +302,12 @@ void TestControls::tabFollowsTabOrder() {
     f.outside->SetTabOrder(0);
     f.pages->SetTabOrder(1);
     QVERIFY(f.showAndActivate());
-    auto focused = [] {
-        for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
-             widget = widget->parentWidget())
-            if (dynamic_cast<TWinControl*>(widget) != nullptr)
-                return widget->objectName();
-        return QStringLiteral("none");
-    };
-    auto walk = [&](Qt::KeyboardModifiers modifiers, int presses) {
-        QStringList names{focused()};
-        for (int i = 0; i < presses; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-            names.append(focused());
-        }
-        return names;
-    };
-
     f.outside->setFocus();
-    QCOMPARE(walk(Qt::NoModifier, 5),
-             QStringList({"Outside", "Pages", "Third", "First", "Memo", "Outside"}));
-    QCOMPARE(walk(Qt::ShiftModifier, 5),
+    QCOMPARE(TabWalk(5), QStringList({"Outside", "Pages", "Third", "First", "Memo", "Outside"}));
+    QCOMPARE(TabWalk(5, Qt::ShiftModifier),
              QStringList({"Outside", "Memo", "First", "Third", "Pages", "Outside"}));
     third->setEnabled(false);
-    QCOMPARE(walk(Qt::NoModifier, 2), QStringList({"Outside", "Pages", "First"}));
+    QCOMPARE(TabWalk(2), QStringList({"Outside", "Pages", "First"}));
 }
 
 QTEST_MAIN(TestControls)
