@@ -1,6 +1,7 @@
 // What assistive tools read of the program across the five editions: every data control named by
 // the caption of its label (ZIT's two check boxes by their own texts), the label's caption kept
-// in step, and the main window, the two dialogs and the status bar in their own roles.
+// in step, the search pattern named by its label, and the main window, the two dialogs and the
+// status bar in their own roles.
 #include "AboutDlg.h"
 #include "AppFixture.h"
 #include "MainWin.h"
@@ -100,6 +101,9 @@ void TestAccessible::windowsAndStatusBarRoles() {
         if (!e.name.isEmpty())
             QCOMPARE(face->text(QAccessible::Name), e.name);
     }
+    TEdit* pattern = f.State().QueryDialog->findChild<TEdit*>(QStringLiteral("QueryEd"));
+    QVERIFY(pattern != nullptr);
+    QCOMPARE(accessible(pattern)->text(QAccessible::Name), QStringLiteral("For pattern :"));
     // The status panels are read as the bar's text.
     w.ShowErr(8);
     QAccessibleInterface* bar = accessible(w.StatusBar());
