@@ -15,8 +15,6 @@
 #include "TSession.h"
 #include "TStdCtrls.h"
 
-#include <algorithm>
-
 namespace ykew {
 
 namespace {
@@ -103,6 +101,7 @@ void TMainWindow::BuildStatusBar() {
 void TMainWindow::BuildPageControl() {
     pageControl_ = new TPageControl(QStringLiteral("PageControl"), Client());
     pageControl_->setGeometry(0, ToolBarHeight, edition_.ClientWidth, edition_.PageControlHeight);
+    pageControl_->SetTabOrder(1);
     pageControl_->setFont(MakeFont(FormFontName, FormFontHeight, true));
     SetFontColor(pageControl_, clBlack);
     for (const EditionSheet& sheet : edition_.EditionSheets)
@@ -119,23 +118,6 @@ void TMainWindow::BuildPageControl() {
     }
     for (int i = 0; i < edition_.EditionControls.size() && i < 12; ++i)
         BuildDataControl(i + 1, edition_.EditionControls.at(i));
-
-    // Keyboard order: sheet by sheet, each in its controls' tab order.
-    QWidget* previous = pageControl_;
-    for (int page = 0; page < pageControl_->PageCount(); ++page) {
-        const QString sheet = pageControl_->Pages(page)->objectName();
-        QList<const EditionControl*> onSheet;
-        for (const EditionControl& control : edition_.EditionControls)
-            if (control.sheet == sheet)
-                onSheet.append(&control);
-        std::stable_sort(onSheet.begin(), onSheet.end(),
-                         [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
-        for (const EditionControl* control : onSheet) {
-            QWidget* widget = findChild<QWidget*>(control->name);
-            QWidget::setTabOrder(previous, widget);
-            previous = widget;
-        }
-    }
 
     if (!edition_.PageControlEnterControl.isEmpty()) {
         const int number = DBEditNumber(edition_.PageControlEnterControl);
@@ -183,6 +165,10 @@ void TMainWindow::BuildDataControl(int number, const EditionControl& definition)
     widget->setGeometry(place.left, place.top, place.width, place.height);
     if (definition.controlClass != ControlClass::TDBCheckBox)
         SetFontColor(widget, clBlack);
+    control->SetTabOrder(definition.tabOrder);
+    // A check box with a caption of its own is named by it; ZIT's two share one label.
+    if (TLabel* label = Label(definition.label); label != nullptr && definition.caption.isEmpty())
+        label->SetFocusControl(widget);
     control->SetDataSource(mainDataSource_.get());
     control->SetDataField(definition.dataField);
     control->OnEnter = [this, number] { DBEditEnter(number); };

@@ -80,6 +80,7 @@ TQueryDialog::TQueryDialog(TApplication& application, const TEditionDefinition& 
     // A pattern may be of any length; the statement is cut later, where the user sees the result.
     queryEd_->setMaxLength(std::numeric_limits<int>::max());
     queryEd_->OnKeyDown = [this](int& key, TShiftState shift) { QueryEdKeyDown(key, shift); };
+    patternLabel_->SetFocusControl(queryEd_);
     setFocusProxy(queryEd_);
 
     OnCreate = [this] { FormCreate(); };

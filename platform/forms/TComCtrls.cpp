@@ -1,6 +1,8 @@
 // The page control, the tab sheets and the status bar.
 #include "TComCtrls.h"
 
+#include "AccessibleRoles.h"
+
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -54,6 +56,7 @@ void TStatusPanel::SetWidth(int width) {
 }
 
 TStatusBar::TStatusBar(const QString& name, QWidget* parent) : QWidget(parent) {
+    EnsureAccessibleRoles();
     setObjectName(name);
 }
 

@@ -1,10 +1,12 @@
 // The form over a top-level QWidget whose layout holds the menu bar and the fixed client area.
 #include "TForm.h"
 
+#include "AccessibleRoles.h"
 #include "TApplication.h"
 #include "TButtons.h"
 #include "TGraphics.h"
 #include "TMenus.h"
+#include "TWinControl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +24,7 @@ namespace ykew {
 TForm::TForm(TApplication& application, const QString& name)
     : QWidget(nullptr), application_(application), layout_(new QVBoxLayout(this)),
       client_(new QWidget(this)) {
+    EnsureAccessibleRoles();
     setObjectName(name);
     setWindowTitle(name);
     client_->setObjectName(QStringLiteral("Client"));
@@ -105,6 +108,19 @@ void TForm::Show() {
     activateWindow();
 }
 
+void TForm::setVisible(bool visible) {
+    // Laid out before Qt makes the window system's window and before the show handler runs: a
+    // handler that shows a message box runs a nested event loop, in which the window system
+    // would otherwise size the form from the default size its window was made with.
+    if (visible && isHidden()) {
+        ensurePolished();
+        layout_->activate();
+        if (QWindow* window = windowHandle(); window != nullptr && window->size() != size())
+            window->resize(size());
+    }
+    QWidget::setVisible(visible);
+}
+
 void TForm::Refresh() {
     if (!isVisible())
         return;
@@ -178,6 +194,16 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+    // Qt's own focus chain is not used: QWidget::setTabOrder (Qt 6.4) cuts a chain that ends in a
+    // scroll area such as a memo into two rings.
+    QWidget* target = NextTabStop(this, focusWidget(), next);
+    if (target == nullptr)
+        return QWidget::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool TForm::ClickAccelerator(const QString& typed) {

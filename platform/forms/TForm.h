@@ -43,6 +43,7 @@ public:
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
     void SetBorderIcons(TBorderIcons icons);
     void SetFormStyle(TFormStyle style);
@@ -69,10 +70,16 @@ public:
     // Keys that reach the form itself, none that a focused control takes.
     TKeyEvent OnKeyDown;
 
+    // Showing lays the form out first, so that it keeps its fixed size whatever its show handler
+    // does.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab follow the controls' TabOrder.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ApplyWindowFlags();

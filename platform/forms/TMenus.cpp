@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace ykew {
@@ -19,6 +21,56 @@ void returnFocusFromMenu() {
     if (QWidget* last = LastFocusedIn(focus->window()))
         last->setFocus(Qt::MenuBarFocusReason);
 }
+
+// A drop-down menu whose letters choose as desktop menus do: a letter that one enabled item
+// carries chooses that item; a letter that several carry moves between them, one press each.
+// Disabled items are passed over (Qt would stop on a disabled item that comes first).
+class DropDownMenu : public QMenu {
+public:
+    explicit DropDownMenu(const QString& title) : QMenu(title) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!ChooseByLetter(*event))
+            QMenu::keyPressEvent(event);
+    }
+
+private:
+    bool ChooseByLetter(const QKeyEvent& event) {
+        const Qt::KeyboardModifiers modifiers =
+            event.modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier);
+        if (modifiers != Qt::NoModifier || event.text().size() != 1 || event.text().at(0).isSpace())
+            return false;
+        const auto typed = static_cast<Qt::Key>(event.text().at(0).toUpper().unicode());
+        QList<QAction*> candidates;
+        bool carried = false;
+        for (QAction* action : actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            if (mnemonic.isEmpty() || mnemonic[0].key() != typed)
+                continue;
+            carried = true;
+            if (action->isEnabled())
+                candidates.append(action);
+        }
+        // A letter no item carries goes on to the menu bar, as Qt does; one that only disabled
+        // items carry does nothing.
+        if (!carried)
+            return false;
+        if (candidates.isEmpty())
+            return true;
+        const qsizetype current = candidates.indexOf(activeAction());
+        setActiveAction(candidates.at((current + 1) % candidates.size()));
+        if (candidates.size() == 1) {
+            // Chosen the way Enter chooses the highlighted item: the menus close, then it runs.
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QMenu::keyPressEvent(&enter);
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 TMenuItem::TMenuItem(const QString& name, const QString& caption, QObject* parent)
@@ -60,7 +112,7 @@ void TMenuItem::SetEnabled(bool enabled) {
 void TMenuItem::EnsureMenu() {
     if (menu_ != nullptr)
         return;
-    menu_ = new QMenu(action_->text());
+    menu_ = new DropDownMenu(action_->text());
     menu_->setObjectName(objectName() + QStringLiteral("Menu"));
     action_->setMenu(menu_);
 }

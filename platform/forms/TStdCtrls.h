@@ -19,6 +19,9 @@ public:
     void SetCaption(const QString& caption);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // The control the label names: assistive tools read the caption as that control's name.
+    QWidget* FocusControl() const { return buddy(); }
+    void SetFocusControl(QWidget* control) { setBuddy(control); }
 
 private:
     bool autoSize_ = true;

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 
 namespace ykew {
 
@@ -69,7 +71,52 @@ private:
     QHash<QWidget*, QPointer<QWidget>> lastFocus_;
 };
 
+// The controls inside `parent`, in keyboard order. Widgets that are not controls (sheets,
+// panels, the form's client area) are passed through: their controls take their place.
+void CollectTabOrder(QWidget* parent, QList<TWinControl*>& order) {
+    QList<QWidget*> children;
+    for (QObject* child : parent->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isWindow())
+            children.append(widget);
+    auto rank = [](QWidget* widget) {
+        const auto* control = dynamic_cast<const TWinControl*>(widget);
+        return control != nullptr && control->TabOrder() >= 0 ? control->TabOrder() : INT_MAX;
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](QWidget* a, QWidget* b) { return rank(a) < rank(b); });
+    for (QWidget* child : children) {
+        if (auto* control = dynamic_cast<TWinControl*>(child))
+            order.append(control);
+        CollectTabOrder(child, order);
+    }
+}
+
+bool IsTabStop(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
 } // namespace
+
+QWidget* NextTabStop(QWidget* window, QWidget* current, bool forward) {
+    QList<TWinControl*> order;
+    CollectTabOrder(window, order);
+    // The innermost control holding `current`.
+    qsizetype at = -1;
+    for (QWidget* widget = current; widget != nullptr && at < 0 && widget != window;
+         widget = widget->parentWidget())
+        for (qsizetype i = 0; i < order.size(); ++i)
+            if (order.at(i)->Widget() == widget)
+                at = i;
+    const qsizetype count = order.size();
+    for (qsizetype step = 1; step <= count; ++step) {
+        qsizetype index = at < 0 ? (forward ? step - 1 : count - step)
+                                 : (at + (forward ? step : count - step)) % count;
+        if (IsTabStop(order.at(index)->Widget()))
+            return order.at(index)->Widget();
+    }
+    return nullptr;
+}
 
 QWidget* LastFocusedIn(QWidget* window) {
     FocusWatcher* watcher = FocusWatcher::ensure();

@@ -1,6 +1,7 @@
 // The main window's creation across the five editions: the alias "YKEW" pointed at the program's
 // directory (and left alone when it already is), the query, the captions, the status panels,
-// the kept label captions, the browser test, and the state that each kind of failure leaves.
+// the kept label captions, the browser test, and the state that each kind of failure leaves,
+// the window's fixed shape included.
 #include "AppFixture.h"
 #include "BrowserRegistration.h"
 #include "GOXEdition.h"
@@ -8,8 +9,11 @@
 #include "MainWin.h"
 #include "RUXEdition.h"
 #include "RegistryError.h"
+#include "TApplication.h"
 #include "TComCtrls.h"
 #include "TDBComboBox.h"
+#include "TExtCtrls.h"
+#include "TMenus.h"
 #include "TQuery.h"
 #include "TRegistry.h"
 #include "TScreen.h"
@@ -22,9 +26,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 using namespace ykew;
 using namespace ykew::fixture;
@@ -107,6 +115,8 @@ private slots:
     void failureLeavesDesignState_data();
     void failureLeavesDesignState();
     void cursorComesBackAfterFailure();
+    void failedStartKeepsTheWindowShape_data();
+    void failedStartKeepsTheWindowShape();
 };
 
 void TestFormCreate::init() {
@@ -389,6 +399,67 @@ void TestFormCreate::cursorComesBackAfterFailure() {
     registry.WriteInteger(QStringLiteral("Sound"), 1);
     QVERIFY_THROWS_EXCEPTION(ERegistryException, w.FormCreate());
     QCOMPARE(Screen().Cursor(), TCursor::crDefault);
+}
+
+void TestFormCreate::failedStartKeepsTheWindowShape_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<bool>("tableMissing"); // else only the browse set cannot open
+    for (const TEditionDefinition* edition : AllEditions()) {
+        QTest::newRow(qPrintable(edition->ProductCode + " table missing")) << edition << true;
+        QTest::newRow(qPrintable(edition->ProductCode + " browse set")) << edition << false;
+    }
+}
+
+// The show handler's failure comes up in a real message box while the window is being shown.
+// Meanwhile the window system reports the size of the window's own window, as an X server
+// without a window manager does; once the box is answered the window still has its fixed shape.
+void TestFormCreate::failedStartKeepsTheWindowShape() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(bool, tableMissing);
+    AppFixture f(*edition);
+    const QString table = f.ProgramDirPath() + edition->MainTableName + ".db";
+    if (!tableMissing)
+        f.WriteTable({});
+    TMainWindow& w = f.Start(false);
+    QCOMPARE(f.ShownErrors().size(), tableMissing ? 1 : 0);
+    if (!tableMissing)
+        QVERIFY(QFile::remove(table));
+
+    f.Application().SetMessageShower({});
+    QStringList answered;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        QWindow* window = w.windowHandle();
+        QVERIFY(window != nullptr);
+        QResizeEvent reported(window->size(), window->size());
+        QCoreApplication::sendEvent(window, &reported);
+        answered.append(box->text());
+        box->accept();
+    });
+    answer.start();
+    w.Show();
+    QTRY_COMPARE(answered.size(), 1);
+    answer.stop();
+    QVERIFY2(answered.first().contains("'" + edition->MainTableName + "'"),
+             qPrintable(answered.first()));
+    QCoreApplication::processEvents();
+
+    const int menu = w.MainMenu()->height();
+    QVERIFY(menu > 0);
+    const QSize fixed(513, menu + edition->ClientHeight);
+    QCOMPARE(w.size(), fixed);
+    QCOMPARE(w.minimumSize(), fixed);
+    QCOMPARE(w.maximumSize(), fixed);
+    QCOMPARE(w.windowHandle()->geometry().size(), fixed);
+    QCOMPARE(w.MainMenu()->geometry(), QRect(0, 0, 513, menu));
+    QCOMPARE(w.Client()->geometry(), QRect(0, menu, 513, edition->ClientHeight));
+    QCOMPARE(w.Panel1()->mapTo(&w, QPoint(0, 0)), QPoint(0, menu));
+    QCOMPARE(w.PageControl()->mapTo(&w, QPoint(0, 0)), QPoint(0, menu + 33));
+    QCOMPARE(w.StatusBar()->mapTo(&w, QPoint(0, 0)), QPoint(0, menu + edition->ClientHeight - 20));
 }
 
 QTEST_MAIN(TestFormCreate)

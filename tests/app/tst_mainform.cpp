@@ -16,6 +16,7 @@
 #include "TMenus.h"
 #include "TQuery.h"
 #include "TStdCtrls.h"
+#include "TabWalk.h"
 #include "VEFEdition.h"
 #include "ZITEdition.h"
 
@@ -23,6 +24,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QScreen>
+#include <QTabBar>
+#include <algorithm>
 
 using namespace ykew;
 using namespace ykew::fixture;
@@ -248,29 +251,33 @@ void TestMainForm::tabOrder() {
     QFETCH(QStringList, sheets);
     QFETCH(QList<int>, keyboardOrder);
     MainFormWindow w(*edition);
+    TPageControl* pages = w.window->PageControl();
     QStringList shownSheets;
-    for (int i = 0; i < w.window->PageControl()->PageCount(); ++i) {
-        const TTabSheet* sheet = w.window->PageControl()->Pages(i);
+    for (int i = 0; i < pages->PageCount(); ++i) {
+        const TTabSheet* sheet = pages->Pages(i);
         shownSheets.append(sheet->objectName() + QLatin1Char(' ') + sheet->Caption());
     }
     QCOMPARE(shownSheets, sheets);
 
-    QStringList expected;
-    for (int number : keyboardOrder)
-        expected.append(QStringLiteral("DBEdit%1").arg(number));
-    QStringList chain;
-    QWidget* start = w.window->DBEdit(1)->Widget();
-    QWidget* widget = start;
-    do {
-        if (dynamic_cast<TDBControl*>(widget) != nullptr)
-            chain.append(widget->objectName());
-        widget = widget->nextInFocusChain();
-    } while (widget != start);
-    // The chain is a ring: rotate it to begin with the first control of the first sheet.
-    QCOMPARE(chain.size(), 12);
-    const qsizetype first = chain.indexOf(expected.first());
-    chain = chain.mid(first) + chain.mid(0, first);
-    QCOMPARE(chain, expected);
+    // With each sheet clicked, Tab goes from the page control through that sheet's controls and
+    // back to the page control; Shift+Tab goes the same way backwards.
+    QVERIFY(w.showAndActivate());
+    QTabBar* strip = pages->tabBar();
+    for (int page = 0; page < pages->PageCount(); ++page) {
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(page).center());
+        QCOMPARE(pages->currentIndex(), page);
+        QStringList expected{QStringLiteral("PageControl")};
+        for (int number : keyboardOrder)
+            if (pages->Pages(page)->isAncestorOf(w.window->DBEdit(number)->Widget()))
+                expected.append(QStringLiteral("DBEdit%1").arg(number));
+        expected.append(QStringLiteral("PageControl"));
+
+        const int presses = static_cast<int>(expected.size()) - 1;
+        QCOMPARE(TabWalk(presses), expected);
+        std::reverse(expected.begin(), expected.end());
+        QCOMPARE(TabWalk(presses, Qt::ShiftModifier), expected);
+    }
+    QVERIFY(w.errors.isEmpty());
 }
 
 void TestMainForm::speedButtons() {

@@ -1,6 +1,7 @@
 // The main window's input rules across the five editions: a click on a button or menu never
 // moves the focus, outside edit state the controls change nothing, a string field takes no more
-// characters than its size, and Exit and About do what their commands say.
+// characters than its size, Exit and About do what their commands say, and the File menu's
+// letters reach Exit.
 #include "AboutDlg.h"
 #include "MainFormFixture.h"
 #include "RUXEdition.h"
@@ -29,6 +30,8 @@ private slots:
     void commandsLeaveTheFocus_data() { AddEditionRows(); }
     void commandsLeaveTheFocus();
     void exitClosesAndAboutShowsModally();
+    void fileMenuLetterReachesExit_data() { AddEditionRows(); }
+    void fileMenuLetterReachesExit();
 
 private:
     QTemporaryDir dir_;
@@ -132,6 +135,21 @@ void TestMainFormInput::exitClosesAndAboutShowsModally() {
 
     w.window->MenuItem(QStringLiteral("Exit1"))->Click();
     QVERIFY(!w.window->isVisible());
+    QVERIFY(w.errors.isEmpty());
+}
+
+// Alt+F, then E: Export Data shares the letter but is disabled, so E chooses Exit.
+void TestMainFormInput::fileMenuLetterReachesExit() {
+    QFETCH(const TEditionDefinition*, edition);
+    MainFormWindow w(*edition);
+    QVERIFY(w.showAndActivate());
+    QTest::keyClick(w.window, Qt::Key_F, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup != nullptr);
+    QCOMPARE(popup, w.window->MenuItem(QStringLiteral("MenuFile"))->SubMenu());
+    QTest::keyClick(popup, Qt::Key_E);
+    QTRY_VERIFY(!w.window->isVisible());
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(w.errors.isEmpty());
 }
 

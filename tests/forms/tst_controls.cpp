@@ -1,11 +1,14 @@
-// The controls that carry no data: speed buttons, the status bar, menus, the page control, and
-// the enter events with the focus rules that the program's current-field tracking relies on.
+// The controls that carry no data: speed buttons, the status bar, menus and their letters, the
+// page control, the keyboard order, and the enter events with the focus rules that the program's
+// current-field tracking relies on.
 #include "TApplication.h"
 #include "TButtons.h"
 #include "TComCtrls.h"
+#include "TDBEdit.h"
 #include "TForm.h"
 #include "TMenus.h"
 #include "TStdCtrls.h"
+#include "TabWalk.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -14,6 +17,7 @@
 #include <stdexcept>
 
 using namespace ykew;
+using namespace ykew::fixture;
 
 namespace {
 
@@ -93,10 +97,12 @@ private slots:
     void statusBarPanelsAndClicks();
     void menuCommandLeavesFocus();
     void disabledMenuItemDoesNothing();
+    void menuLettersPassOverDisabledItems();
     void enterEventsOutermostFirst();
     void focusBackToContainerRaisesNoEnter();
     void reactivatingWindowRaisesNoEnter();
     void tabClickFocusesPageControl();
+    void tabFollowsTabOrder();
 };
 
 void TestControls::speedButtonNeverTakesFocus() {
@@ -185,6 +191,48 @@ void TestControls::disabledMenuItemDoesNothing() {
     QVERIFY(f.menu->Items(0)->Items(1)->IsSeparator());
 }
 
+void TestControls::menuLettersPassOverDisabledItems() {
+    Fixture f;
+    TMenuItem* file = f.menu->Add(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+    auto add = [&](const QString& caption, bool enabled) {
+        TMenuItem* item = file->Add(caption, caption);
+        item->SetEnabled(enabled);
+        item->OnClick = [&f, caption] { f.log.append(caption); };
+        return item->Action();
+    };
+    add(QStringLiteral("&Import Data"), false);
+    add(QStringLiteral("&Export Data"), false);
+    QAction* backup = add(QStringLiteral("&Backup"), true);
+    QAction* editList = add(QStringLiteral("&Edit List"), true);
+    add(QStringLiteral("E&xit"), true);
+    QAction* empty = add(QStringLiteral("&Empty"), true);
+    QVERIFY(f.showAndActivate());
+    f.log.clear();
+
+    QTest::keyClick(f.form, Qt::Key_F, Qt::AltModifier);
+    QMenu* popup = file->SubMenu();
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+    QCOMPARE(popup->activeAction(), backup);
+    // Several enabled items carry E: each press moves on to the next, round again at the end.
+    for (QAction* expected : {editList, empty, editList}) {
+        QTest::keyClick(popup, Qt::Key_E);
+        QCOMPARE(popup->activeAction(), expected);
+    }
+    // Only disabled items carry I: nothing moves, the menu stays.
+    QTest::keyClick(popup, Qt::Key_I);
+    QCOMPARE(popup->activeAction(), editList);
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+    // One enabled item carries X: it runs at once, and the menu closes.
+    QTest::keyClick(popup, Qt::Key_X);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(f.log, QStringList{"E&xit"});
+
+    QTest::keyClick(f.form, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(popup, Qt::Key_B, Qt::ShiftModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(f.log, QStringList({"E&xit", "&Backup"}));
+}
+
 void TestControls::enterEventsOutermostFirst() {
     Fixture f;
     QVERIFY(f.showAndActivate());
@@ -239,6 +287,27 @@ void TestControls::tabClickFocusesPageControl() {
     QCOMPARE(f.pages->ActivePage()->objectName(), QStringLiteral("TabNotes"));
     QVERIFY(f.pages->Focused());
     QVERIFY(f.log.isEmpty()); // the field last entered stays the current one
+}
+
+// Parent by parent in TabOrder, each control followed by those inside it; hidden and disabled
+// controls passed over; a memo at the end of its sheet closes the ring like any other control.
+void TestControls::tabFollowsTabOrder() {
+    Fixture f;
+    TTabSheet* main = f.pages->FindSheet(QStringLiteral("TabMain"));
+    auto* memo = new TDBMemo(QStringLiteral("Memo"), main);
+    memo->SetTabOrder(2);
+    auto* third = new TEdit(QStringLiteral("Third"), main);
+    third->SetTabOrder(0);
+    f.first->SetTabOrder(1);
+    f.outside->SetTabOrder(0);
+    f.pages->SetTabOrder(1);
+    QVERIFY(f.showAndActivate());
+    f.outside->setFocus();
+    QCOMPARE(TabWalk(5), QStringList({"Outside", "Pages", "Third", "First", "Memo", "Outside"}));
+    QCOMPARE(TabWalk(5, Qt::ShiftModifier),
+             QStringList({"Outside", "Memo", "First", "Third", "Pages", "Outside"}));
+    third->setEnabled(false);
+    QCOMPARE(TabWalk(2), QStringList({"Outside", "Pages", "First"}));
 }
 
 QTEST_MAIN(TestControls)
