@@ -35,7 +35,8 @@
 
 using namespace ykew;
 
-// --- heap accounting: every allocation of the process goes through these ---
+// --- heap accounting: every allocation of the process goes through these, and is counted only
+// while a heap measure runs, so that the timed work elsewhere pays nothing for it ---
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -47,11 +48,12 @@ void __libc_free(void* pointer);
 
 namespace {
 
+std::atomic<bool> heapCounting{false};
 std::atomic<long long> heapLive{0};
 std::atomic<long long> heapPeak{0};
 
 void* Counted(void* pointer) {
-    if (pointer) {
+    if (pointer && heapCounting.load(std::memory_order_relaxed)) {
         const long long live = heapLive += static_cast<long long>(malloc_usable_size(pointer));
         long long peak = heapPeak.load(std::memory_order_relaxed);
         while (live > peak && !heapPeak.compare_exchange_weak(peak, live)) {
@@ -60,8 +62,9 @@ void* Counted(void* pointer) {
     return pointer;
 }
 
+// A block allocated before the measure began counts too: the heap shrinks by its size.
 void Uncounted(void* pointer) {
-    if (pointer)
+    if (pointer && heapCounting.load(std::memory_order_relaxed))
         heapLive -= static_cast<long long>(malloc_usable_size(pointer));
 }
 
@@ -111,10 +114,12 @@ struct HeapUse {
 };
 
 HeapUse HeapDuring(const std::function<void()>& action) {
-    const long long before = heapLive.load();
-    heapPeak.store(before);
+    heapLive.store(0);
+    heapPeak.store(0);
+    heapCounting.store(true);
     action();
-    return {heapPeak.load() - before, heapLive.load() - before};
+    heapCounting.store(false);
+    return {heapPeak.load(), heapLive.load()};
 }
 
 struct ColumnSpec {
@@ -382,30 +387,34 @@ void BM_AddAndSave(benchmark::State& state) {
                                       QStringLiteral("Director %1").arg(added),
                                       QStringLiteral("Drama"), QStringLiteral("N-%1").arg(added)};
     };
-    Alternation alternation({[&] {
-                                 const auto texts = values();
-                                 query->Insert();
-                                 query->FieldByName("Title").SetAsString(texts[0]);
-                                 query->FieldByName("Director").SetAsString(texts[1]);
-                                 query->FieldByName("Category").SetAsString(texts[2]);
-                                 query->FieldByName("Code").SetAsString(texts[3]);
-                                 query->FieldByName("Lent").SetAsString("True");
-                                 query->Post();
-                             },
-                             [&] {
-                                 const auto texts = values();
-                                 for (int i = 0; i < 4; ++i) {
-                                     const QByteArray bytes = texts[i].toUtf8();
-                                     sqlite3_bind_text(insert, i + 1, bytes.constData(),
-                                                       static_cast<int>(bytes.size()),
-                                                       SQLITE_TRANSIENT);
-                                 }
-                                 sqlite3_bind_int(insert, 5, 1);
-                                 sqlite3_bind_int64(insert, 6, records + added);
-                                 if (sqlite3_step(insert) != SQLITE_DONE)
-                                     std::abort();
-                                 sqlite3_reset(insert);
-                             }});
+    const auto ours = [&] {
+        const auto texts = values();
+        query->Insert();
+        query->FieldByName("Title").SetAsString(texts[0]);
+        query->FieldByName("Director").SetAsString(texts[1]);
+        query->FieldByName("Category").SetAsString(texts[2]);
+        query->FieldByName("Code").SetAsString(texts[3]);
+        query->FieldByName("Lent").SetAsString("True");
+        query->Post();
+    };
+    const auto rawInsert = [&] {
+        const auto texts = values();
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray bytes = texts[i].toUtf8();
+            sqlite3_bind_text(insert, i + 1, bytes.constData(), static_cast<int>(bytes.size()),
+                              SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_int(insert, 5, 1);
+        sqlite3_bind_int64(insert, 6, records + added);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(insert);
+    };
+    // The first Add after a set is opened looks for the highest number over the whole table;
+    // it is reported on its own, and the measure is of the Adds that follow.
+    state.counters["first_add_ms"] = Seconds(ours) * 1000;
+    state.counters["first_raw_ms"] = Seconds(rawInsert) * 1000;
+    Alternation alternation({ours, rawInsert});
     for (auto _ : state)
         state.SetIterationTime(alternation.Iterate());
     ReportRatio(state, alternation);
