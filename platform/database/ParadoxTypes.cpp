@@ -115,10 +115,17 @@ void BindValue(sqlite3_stmt* statement, int parameter, const QVariant& value, Co
 }
 
 QString ShortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return format;
+    // Asked for at every date shown or read: the pattern is worked out once for each locale.
+    static QLocale patternLocale;
+    static QString pattern;
+    const QLocale locale;
+    if (pattern.isEmpty() || locale != patternLocale) {
+        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+        pattern = locale.dateFormat(QLocale::ShortFormat);
+        pattern.replace(twoDigitYear, QStringLiteral("yyyy"));
+        patternLocale = locale;
+    }
+    return pattern;
 }
 
 QString DisplayText(const QVariant& value, ColumnKind kind) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <sqlite3.h>
+#include <string_view>
 
 namespace ykew {
 
@@ -32,6 +33,13 @@ std::vector<ResultColumn> TableColumns(SqliteConnection& connection, const QStri
 void StepToEnd(SqliteConnection& connection, sqlite3_stmt* statement) {
     if (sqlite3_step(statement) != SQLITE_DONE)
         connection.Fail();
+}
+
+// Folds a stored value's bytes into a record's digest.
+quint64 Digested(quint64 digest, const void* bytes, size_t size) {
+    const size_t hash =
+        std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(bytes), size));
+    return (digest ^ hash) * 0x9E3779B97F4A7C15ULL + size;
 }
 
 QString FileCause(SqliteConnection::FileFate fate, const QString& file) {
@@ -73,8 +81,10 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
     QStringList names;
     for (const ResultColumn& column : columns_)
         names.append(QuoteIdentifier(column.name));
-    fetchSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
-                    .arg(names.join(QLatin1Char(',')), QuoteIdentifier(table_));
+    const QString fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                 .arg(names.join(QLatin1Char(',')), QuoteIdentifier(table_));
+    // Prepared once: a record is fetched at every move.
+    fetchStatement_ = connection_->Prepare(fetchSql);
 
     QString select = QStringLiteral("SELECT rowid FROM %1").arg(QuoteIdentifier(table_));
     if (!statement.condition.isEmpty()) {
@@ -140,9 +150,8 @@ private:
     bool committed_ = false;
 };
 
-std::optional<ResultSet::StoredRecord> ResultSet::ReadStored(qint64 rowId,
-                                                             std::vector<QVariant>* shown) const {
-    sqlite3_stmt* statement = connection_->Prepare(fetchSql_);
+std::optional<ResultSet::StoredRecord> ResultSet::ReadStored(qint64 rowId) const {
+    sqlite3_stmt* statement = fetchStatement_;
     StatementReset reset(statement);
     sqlite3_bind_int64(statement, 1, rowId);
     const int rc = sqlite3_step(statement);
@@ -150,39 +159,46 @@ std::optional<ResultSet::StoredRecord> ResultSet::ReadStored(qint64 rowId,
         return std::nullopt;
     if (rc != SQLITE_ROW)
         connection_->Fail();
-    StoredRecord record(columns_.size());
+    StoredRecord record{0, std::vector<QVariant>(columns_.size())};
+    quint64 digest = 0;
     for (size_t i = 0; i < columns_.size(); ++i) {
         const int column = static_cast<int>(i);
-        StoredValue& value = record[i];
-        // Each value read in its own storage class first: a conversion would change its type.
-        value.type = sqlite3_column_type(statement, column);
-        switch (value.type) {
-        case SQLITE_INTEGER:
-            value.integer = sqlite3_column_int64(statement, column);
+        // Each value digested in its own storage class first: a conversion would change its
+        // type, and "7" would pass for 7.
+        const int type = sqlite3_column_type(statement, column);
+        digest = Digested(digest, &type, sizeof type);
+        switch (type) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 integer = sqlite3_column_int64(statement, column);
+            digest = Digested(digest, &integer, sizeof integer);
             break;
-        case SQLITE_FLOAT:
-            value.real = sqlite3_column_double(statement, column);
+        }
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_column_double(statement, column);
+            digest = Digested(digest, &real, sizeof real);
             break;
+        }
         case SQLITE_TEXT:
-        case SQLITE_BLOB:
-            value.bytes =
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                           sqlite3_column_bytes(statement, column));
+        case SQLITE_BLOB: {
+            const void* bytes = sqlite3_column_blob(statement, column);
+            const int size = sqlite3_column_bytes(statement, column);
+            digest = Digested(digest, bytes, static_cast<size_t>(size));
             break;
+        }
         default:
             break;
         }
-        if (shown)
-            (*shown)[i] = ReadColumn(statement, column, columns_[i].type.kind);
+        record.values[i] = ReadColumn(statement, column, columns_[i].type.kind);
     }
+    record.digest = digest;
     return record;
 }
 
 std::vector<QVariant> ResultSet::Fetch(qsizetype position) const {
     const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
-    std::vector<QVariant> values(columns_.size());
-    lastRead_ = ReadRecord{rowId, ReadStored(rowId, &values)};
-    return values;
+    std::optional<StoredRecord> stored = ReadStored(rowId);
+    lastRead_ = ReadRecord{rowId, stored ? std::optional(stored->digest) : std::nullopt};
+    return stored ? std::move(stored->values) : std::vector<QVariant>(columns_.size());
 }
 
 void ResultSet::RefuseGone(Write write) const {
@@ -199,18 +215,18 @@ void ResultSet::Refuse(Write write, const QString& cause) const {
 
 ResultSet::StoredRecord ResultSet::CheckAsRead(qsizetype position, Write write) const {
     const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
-    const std::optional<StoredRecord> stored = ReadStored(rowId, nullptr);
+    std::optional<StoredRecord> stored = ReadStored(rowId);
     if (!stored)
         RefuseGone(write);
     // Every column is compared, not only those being written: a record that is no longer what
     // the user saw (another program's edit, or another file's record under the same rowid) is
     // not ours to change.
-    if (lastRead_ && lastRead_->rowId == rowId && lastRead_->values != stored)
+    if (lastRead_ && lastRead_->rowId == rowId && lastRead_->digest != stored->digest)
         Refuse(write,
                QStringLiteral("another program has changed it in the table file '%1' since it "
                               "was read")
                    .arg(QDir::toNativeSeparators(connection_->FilePath())));
-    return *stored;
+    return std::move(*stored);
 }
 
 void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
@@ -324,7 +340,8 @@ void ResultSet::Remove(qsizetype position) {
         if (columns_[i].type.kind != ColumnKind::AutoInc)
             continue;
         const std::optional<qint64> known = connection_->KnownHighest(table_, columns_[i].name);
-        if (known && (stored[i].type != SQLITE_INTEGER || stored[i].integer >= *known))
+        const QVariant& number = stored.values[i];
+        if (known && (number.isNull() || number.toLongLong() >= *known))
             connection_->SetKnownHighest(table_, columns_[i].name, std::nullopt);
     }
     transaction.Commit();

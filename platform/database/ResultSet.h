@@ -7,7 +7,6 @@
 #include "ParadoxTypes.h"
 #include "SelectStatement.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <deque>
@@ -15,6 +14,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace ykew {
 
@@ -62,21 +63,18 @@ public:
     void Remove(qsizetype position);
 
 private:
-    // A column's value exactly as stored, to tell whether a record still holds what was read.
-    struct StoredValue {
-        int type = 0;
-        qint64 integer = 0;
-        double real = 0;
-        QByteArray bytes;
-        bool operator==(const StoredValue&) const = default;
+    // A record as read: a digest of every column exactly as stored (storage class and bytes),
+    // which tells whether the record still holds what was read, and its values as the set hands
+    // them out.
+    struct StoredRecord {
+        quint64 digest = 0;
+        std::vector<QVariant> values;
     };
-    using StoredRecord = std::vector<StoredValue>;
     enum class Write { Save, Delete };
     class WriteTransaction;
 
-    // The stored record with that rowid, its values also as the set hands them out when `shown`
-    // is given; nothing when there is no such record.
-    std::optional<StoredRecord> ReadStored(qint64 rowId, std::vector<QVariant>* shown) const;
+    // The stored record with that rowid; nothing when there is no such record.
+    std::optional<StoredRecord> ReadStored(qint64 rowId) const;
     // Raises unless the record at `position` is stored as the set read it; returns it.
     StoredRecord CheckAsRead(qsizetype position, Write write) const;
     qint64 HighestNumber(int column) const;
@@ -86,7 +84,7 @@ private:
     // The record read last: the one on screen, which a write may change.
     struct ReadRecord {
         qint64 rowId = 0;
-        std::optional<StoredRecord> values;
+        std::optional<quint64> digest; // none when the record had gone
     };
     mutable std::optional<ReadRecord> lastRead_;
     // What tells whether the file may have changed: SQLite's count of commits by other
@@ -103,7 +101,7 @@ private:
     bool live_;
     std::vector<ResultColumn> columns_;
     std::deque<qint64> rowIds_;
-    QString fetchSql_;
+    sqlite3_stmt* fetchStatement_ = nullptr; // kept by the connection
     SelectStatement statement_;
     FileVersion readVersion_;
 };

@@ -93,8 +93,8 @@ SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (auto& entry : statements_)
-        sqlite3_finalize(entry.second);
+    for (sqlite3_stmt* statement : std::as_const(statements_))
+        sqlite3_finalize(statement);
     sqlite3_close(db_);
 }
 
@@ -117,11 +117,12 @@ SqliteConnection::FileIdentity SqliteConnection::IdentityOf(const QString& fileP
 }
 
 sqlite3_stmt* SqliteConnection::Prepare(const QString& sql) {
-    std::string text = sql.toStdString();
-    if (auto found = statements_.find(text); found != statements_.end())
-        return found->second;
-    sqlite3_stmt* statement = Compile(text, SQLITE_PREPARE_PERSISTENT);
-    statements_.emplace(std::move(text), statement);
+    // Looked up by the text as given: the records' fetch runs at every move, and converting its
+    // text first would cost more than the lookup.
+    if (const auto found = statements_.constFind(sql); found != statements_.constEnd())
+        return *found;
+    sqlite3_stmt* statement = Compile(sql.toStdString(), SQLITE_PREPARE_PERSISTENT);
+    statements_.insert(sql, statement);
     return statement;
 }
 

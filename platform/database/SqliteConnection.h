@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <map>
 #include <memory>
@@ -99,7 +100,7 @@ private:
     bool readOnly_;
     FileIdentity identity_;
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    QHash<QString, sqlite3_stmt*> statements_;
     // The file as this connection last saw it settled (opened, or after its own write), and
     // SQLite's count of other connections' commits then: the file changing while the count
     // stays is a write that SQLite did not see.
