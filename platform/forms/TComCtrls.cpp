@@ -50,6 +50,11 @@ void TPageControl::SetActivePage(TTabSheet* sheet) {
     setCurrentWidget(sheet);
 }
 
+void TStatusPanel::SetText(const QString& text) {
+    label_->setText(text);
+    bar_.LayoutPanels();
+}
+
 void TStatusPanel::SetWidth(int width) {
     width_ = width;
     bar_.LayoutPanels();
@@ -79,13 +84,26 @@ TStatusPanel& TStatusBar::AddPanel(const QString& name, int width, const QString
 }
 
 void TStatusBar::LayoutPanels() {
+    const int count = panels_.Count();
+    QList<int> widths;
+    int used = 0;
+    for (int i = 0; i < count - 1; ++i) {
+        widths.append(panels_[i].Width());
+        used += widths.last();
+    }
+    if (count >= 2) {
+        const int shortfall = panels_[count - 1].Label()->sizeHint().width() - (width() - used);
+        const int spare = widths.last() - panels_[count - 2].Label()->sizeHint().width();
+        const int given = qBound(0, shortfall, qMax(0, spare));
+        widths.last() -= given;
+        used -= given;
+    }
+    if (count >= 1)
+        widths.append(qMax(0, width() - used));
     int left = 0;
-    for (int i = 0; i < panels_.Count(); ++i) {
-        TStatusPanel& panel = panels_[i];
-        const bool last = i == panels_.Count() - 1;
-        const int width = last ? qMax(0, this->width() - left) : panel.Width();
-        panel.Label()->setGeometry(left, 2, width, qMax(0, height() - 2));
-        left += width;
+    for (int i = 0; i < count; ++i) {
+        panels_[i].Label()->setGeometry(left, 2, widths.at(i), qMax(0, height() - 2));
+        left += widths.at(i);
     }
 }
 

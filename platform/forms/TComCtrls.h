@@ -50,7 +50,7 @@ class TStatusBar;
 class TStatusPanel {
 public:
     QString Text() const { return label_->text(); }
-    void SetText(const QString& text) { label_->setText(text); }
+    void SetText(const QString& text);
     int Width() const { return width_; }
     void SetWidth(int width);
     QLabel* Label() const { return label_; }
@@ -75,7 +75,9 @@ private:
     QList<TStatusPanel*> panels_;
 };
 
-// A row of panels along the bottom of a form; the last panel fills what the others leave.
+// A row of panels along the bottom of a form; the last panel fills what the others leave. When
+// the last panel's text would not fit there (a record counter of a million records), the panel
+// before it gives up room, down to what its own text needs: a number cut short would be misread.
 // A click or double click anywhere on the bar raises its events.
 class TStatusBar : public QWidget {
     Q_OBJECT

@@ -95,6 +95,8 @@ private slots:
     void speedButtonFailureIsReported();
     void statusBarPanelsAndClicks_data();
     void statusBarPanelsAndClicks();
+    void longLastPanelTakesRoomFromThePanelBefore_data();
+    void longLastPanelTakesRoomFromThePanelBefore();
     void menuCommandLeavesFocus();
     void disabledMenuItemDoesNothing();
     void menuLettersPassOverDisabledItems();
@@ -125,6 +127,45 @@ void TestControls::speedButtonFailureIsReported() {
     f.log.clear();
     QTest::mouseClick(f.button, Qt::LeftButton);
     QCOMPARE(f.log, QStringList{"error: Cannot modify a read-only dataset"});
+}
+
+void TestControls::longLastPanelTakesRoomFromThePanelBefore_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("counterWhole");
+    QTest::newRow("short counter: stored widths") << "Already at the end."
+                                                  << " rec. 1 of 2" << true;
+    QTest::newRow("million records") << ""
+                                     << " rec. 1000000 of 1000000" << true;
+    QTest::newRow("million records beside a message") << "Undo or save"
+                                                      << " rec. 1000000 of 1000000" << true;
+    // Where both cannot be whole, the message keeps its room and the counter is cut as before.
+    QTest::newRow("both long") << QString(30, QLatin1Char('m')) << " rec. 1000000 of 1000000"
+                               << false;
+}
+
+void TestControls::longLastPanelTakesRoomFromThePanelBefore() {
+    QFETCH(QString, message);
+    QFETCH(QString, counter);
+    QFETCH(bool, counterWhole);
+    Fixture f; // a bar of 300 pixels: panel 0 stored at 200, panel 1 filling 100
+    QVERIFY(f.showAndActivate());
+    TStatusPanel& info = f.status->Panels()[0];
+    TStatusPanel& rec = f.status->Panels()[1];
+    info.SetText(message);
+    rec.SetText(counter);
+    QCOMPARE(info.Width(), 200);
+    QCOMPARE(rec.Label()->x(), info.Label()->width());
+    QCOMPARE(rec.Label()->x() + rec.Label()->width(), 300);
+    QVERIFY(info.Label()->width() >= qMin(200, info.Label()->sizeHint().width()));
+    QCOMPARE(rec.Label()->width() >= rec.Label()->sizeHint().width(), counterWhole);
+    if (rec.Label()->sizeHint().width() <= 100)
+        QCOMPARE(info.Label()->width(), 200);
+    else
+        QVERIFY(info.Label()->width() < 200 || !counterWhole);
+    // Back to a short counter, the panels take their stored widths again.
+    rec.SetText(QStringLiteral(" rec. 1 of 2"));
+    QCOMPARE(info.Label()->width(), 200);
 }
 
 void TestControls::statusBarPanelsAndClicks_data() {
