@@ -209,17 +209,18 @@ QStringList TextEditorCommand() {
         if (!command.isEmpty() && (HasTerminal() || !NeedsTerminal(command)))
             return command;
     }
+    // Without an application for plain text, xdg-open would hand the file to a web browser.
     const QString id = defaultTextApplication();
-    if (!id.isEmpty()) {
-        const QString gtkLaunch = QStandardPaths::findExecutable(QStringLiteral("gtk-launch"));
-        if (!gtkLaunch.isEmpty())
-            return {gtkLaunch, id};
-        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
-        const QString desktopFile =
-            QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
-        if (!gio.isEmpty() && !desktopFile.isEmpty())
-            return {gio, QStringLiteral("launch"), desktopFile};
-    }
+    if (id.isEmpty())
+        return {};
+    const QString gtkLaunch = QStandardPaths::findExecutable(QStringLiteral("gtk-launch"));
+    if (!gtkLaunch.isEmpty())
+        return {gtkLaunch, id};
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    const QString desktopFile = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    if (!gio.isEmpty() && !desktopFile.isEmpty())
+        return {gio, QStringLiteral("launch"), desktopFile};
+    // xdg-open starts that same application.
     return desktopOpenerCommand();
 }
 

@@ -182,16 +182,19 @@ void TestShell::notepadFallsBackToTheDesktopDefault() {
     QCOMPARE(launches_[0].arguments, (QStringList{"org.example.Notes.desktop", "yvef.dat"}));
     QCOMPARE(launches_[0].directory, work_.path());
 
-    // No preference known: xdg-open opens the file in the working directory.
-    QFile::remove(bin_.path() + "/xdg-mime");
+    // Known, but no launcher for it: xdg-open starts that application on the file.
+    QFile::remove(gtkLaunch);
     const QString xdgOpen = writeScript(bin_.path(), "xdg-open", "exit 0\n");
     QVERIFY(ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), SW_SHOWNORMAL));
     QCOMPARE(launches_.size(), 2);
     QCOMPARE(launches_[1].program, xdgOpen);
     QCOMPARE(launches_[1].arguments, QStringList{"yvef.dat"});
 
-    // Nothing at all to edit with: nothing starts, and that is all.
-    QFile::remove(xdgOpen);
+    // No application for plain text: nothing starts, not even xdg-open, which would hand the
+    // file to a web browser.
+    writeScript(bin_.path(), "xdg-mime", "exit 0\n");
+    QVERIFY(!ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), 1));
+    QFile::remove(bin_.path() + "/xdg-mime");
     QVERIFY(!ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), 1));
     QCOMPARE(launches_.size(), 2);
 }
@@ -252,6 +255,7 @@ void TestShell::terminalEditorOnlyWithATerminal() {
 
 // "editor" and other names that lead through links to a terminal editor count as one.
 void TestShell::terminalEditorKnownByItsLink() {
+    writeScript(bin_.path(), "xdg-mime", "echo org.example.Notes.desktop\n");
     const QString xdgOpen = writeScript(bin_.path(), "xdg-open", "exit 0\n");
     const QString vim = writeScript(bin_.path(), "vim.basic", "exit 0\n");
     QVERIFY(QFile::link(vim, bin_.path() + "/my-editor"));
@@ -291,6 +295,7 @@ void TestShell::terminalEditorKnownByItsDesktopEntry() {
     writeEntry("win-edit.desktop", "Exec=/usr/bin/win-edit %U\nTerminal=false\n");
     writeEntry("dual-edit.desktop", "Exec=dual-edit %F\n");
     writeEntry("dual-edit-tui.desktop", "Exec=dual-edit --tui %F\nTerminal=true\n");
+    writeScript(bin_.path(), "xdg-mime", "echo org.example.Notes.desktop\n");
     const QString xdgOpen = writeScript(bin_.path(), "xdg-open", "exit 0\n");
     qputenv("VISUAL", visual);
 
