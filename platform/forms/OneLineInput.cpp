@@ -62,6 +62,25 @@ QString OneLineText(QStringView text) {
     return line;
 }
 
+QString MemoText(QStringView text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsPairAt(text, i)) {
+            kept += c;
+            kept += text[++i];
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue; // the line feed that follows ends the line
+        } else if (IsLineBreak(c)) {
+            kept += u'\n';
+        } else if (c == u'\t' || (!c.isSurrogate() && c.category() != QChar::Other_Control)) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 bool IsPasteWithoutText(const QKeyEvent& event) {
     return event.matches(QKeySequence::Paste) && !Clipboard().HasFormat(CF_TEXT);
 }

@@ -17,6 +17,10 @@ namespace ykew {
 // control character and any half of a surrogate pair left out.
 QString OneLineText(QStringView text);
 
+// The text as the memo takes it: its lines kept, each line break a line feed, tabs kept, every
+// other control character (NUL among them) and any half of a surrogate pair left out.
+QString MemoText(QStringView text);
+
 // Whether `event` is a paste key while the clipboard it pastes from holds no text: the line
 // edit's own paste would then still delete the selection.
 bool IsPasteWithoutText(const QKeyEvent& event);

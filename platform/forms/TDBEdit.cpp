@@ -95,4 +95,15 @@ QMimeData* TDBMemo::createMimeDataFromSelection() const {
     return plain;
 }
 
+void TDBMemo::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText())
+        return;
+    const QString text = MemoText(source->text());
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
 } // namespace ykew

@@ -53,6 +53,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // Copy and drag carry plain text only.
     QMimeData* createMimeDataFromSelection() const override;
+    // Paste and drop bring plain text only, without NUL or other control characters.
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 } // namespace ykew

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -131,6 +132,8 @@ private slots:
     void stringFieldRefusesPastSize();
     void oneLineOfPlainTextArrives_data();
     void oneLineOfPlainTextArrives();
+    void memoTakesLinesOfPlainText_data();
+    void memoTakesLinesOfPlainText();
     void storedTextStaysAsItWas();
     void checkBoxGrayedUntilClickedInEditState();
     void loadedValuesAreNotUserEdits();
@@ -380,6 +383,48 @@ void TestDBControls::oneLineOfPlainTextArrives() {
         f.query->Cancel();
         QCOMPARE(data->Text(), stored);
     }
+}
+
+void TestDBControls::memoTakesLinesOfPlainText_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("paste") << "paste";
+    QTest::newRow("drop") << "drop";
+}
+
+// The memo keeps the lines and tabs that arrive; NUL and other control characters never reach
+// the field, and a clipboard without text changes nothing.
+void TestDBControls::memoTakesLinesOfPlainText() {
+    QFETCH(QString, way);
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->Edit();
+    f.notes->setFocus();
+    f.notes->moveCursor(QTextCursor::End);
+    QMimeData* arriving = new QMimeData;
+    static const char16_t text[] = u"m1\r\nm2\u0000m3\u0001\tm4\u2029m5\u007f";
+    arriving->setText(QString::fromUtf16(text, std::size(text) - 1));
+    arriving->setHtml(QStringLiteral("<b>not this</b>"));
+    if (way == QLatin1String("paste")) {
+        QApplication::clipboard()->setMimeData(arriving);
+        QTest::keyClick(f.notes, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        const QPoint end(f.notes->viewport()->width() - 2, f.notes->viewport()->height() - 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, arriving, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.notes->viewport(), &enter);
+        QDropEvent drop(end, Qt::CopyAction, arriving, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.notes->viewport(), &drop);
+        delete arriving;
+    }
+    const QString shown = QStringLiteral("A classic.m1\nm2m3\tm4\nm5");
+    QCOMPARE(f.notes->Text(), shown);
+    f.notes->UpdateData();
+    QCOMPARE(f.notes->Field()->AsString(), shown);
+
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(picture);
+    QTest::keyClick(f.notes, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.notes->Text(), shown);
 }
 
 // A value that another program stored with a line break is shown whole and stays whole when
