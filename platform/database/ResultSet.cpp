@@ -112,15 +112,11 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
 bool ResultSet::SameResultAs(const SqliteConnection& connection, const SelectStatement& statement,
                              bool live) const {
     return &connection == connection_.get() && live == live_ && statement == statement_ &&
-           CurrentVersion() == readVersion_;
+           readVersion_.dataVersion && CurrentVersion() == readVersion_;
 }
 
 ResultSet::FileVersion ResultSet::CurrentVersion() const {
-    sqlite3_stmt* pragma = connection_->Prepare(QStringLiteral("PRAGMA data_version"));
-    StatementReset reset(pragma);
-    if (sqlite3_step(pragma) != SQLITE_ROW)
-        connection_->Fail();
-    return {sqlite3_column_int64(pragma, 0), sqlite3_total_changes64(connection_->Handle())};
+    return {connection_->DataVersion(), sqlite3_total_changes64(connection_->Handle())};
 }
 
 ResultSet::~ResultSet() = default;

@@ -90,7 +90,7 @@ private:
     // What tells whether the file may have changed: SQLite's count of commits by other
     // connections, and the rows changed through this connection.
     struct FileVersion {
-        qint64 dataVersion = 0;
+        std::optional<qint64> dataVersion; // none when it could not be read: never the same
         qint64 ownChanges = 0;
         bool operator==(const FileVersion&) const = default;
     };

@@ -175,8 +175,6 @@ std::optional<QByteArray> SqliteConnection::FirstValue(const char* sql) {
     return value;
 }
 
-// Changes whenever another connection commits to the file; this connection's own commits
-// leave it as it is.
 std::optional<qint64> SqliteConnection::DataVersion() {
     const std::optional<QByteArray> version = FirstValue("PRAGMA data_version");
     if (!version)

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 struct sqlite3;
@@ -55,6 +54,11 @@ public:
     // rolled back) name the file.
     [[noreturn]] void Fail(const QString& context = {}) const;
 
+    // SQLite's count of commits to the file by other connections: it changes whenever another
+    // connection commits, and this connection's own commits leave it as it is. Nothing when it
+    // cannot be read.
+    std::optional<qint64> DataVersion();
+
     // --- writing ---
     // What became of the table file since this connection last wrote it, or opened it.
     enum class FileFate {
@@ -81,7 +85,6 @@ public:
 private:
     sqlite3_stmt* Compile(const std::string& text, unsigned flags);
     std::optional<QByteArray> FirstValue(const char* sql);
-    std::optional<qint64> DataVersion();
     bool InWalMode();
 
     struct FileIdentity {

@@ -2,6 +2,7 @@
 #include "ShellExecute.h"
 
 #include "TerminalPrograms.h"
+#include "XdgDefaultApplication.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -34,29 +35,6 @@ QString fileArgument(const QString& name) {
 
 QStringList commandFromVariable(const char* name) {
     return SplitCommand(qEnvironmentVariable(name));
-}
-
-// The desktop file id of the user's preferred text/plain application, e.g.
-// "org.gnome.gedit.desktop".
-QString defaultTextApplication() {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return {};
-    QProcess query;
-    query.start(xdgMime,
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
-    if (!query.waitForFinished(3000)) {
-        query.kill();
-        query.waitForFinished();
-        return {};
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return {};
-    const QString id =
-        QString::fromLocal8Bit(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
-    if (!id.endsWith(QLatin1String(".desktop")) || id.contains(QLatin1Char('/')))
-        return {};
-    return id.trimmed();
 }
 
 // The command that hands a file or an address to the desktop's default application.
@@ -210,7 +188,7 @@ QStringList TextEditorCommand() {
             return command;
     }
     // Without an application for plain text, xdg-open would hand the file to a web browser.
-    const QString id = defaultTextApplication();
+    const QString id = XdgDefaultApplication(QStringLiteral("text/plain"));
     if (id.isEmpty())
         return {};
     const QString gtkLaunch = QStandardPaths::findExecutable(QStringLiteral("gtk-launch"));

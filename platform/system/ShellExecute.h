@@ -26,9 +26,9 @@ ProcessLauncher SetProcessLauncher(ProcessLauncher launcher);
 // - "notepad.exe" (any letter case, with or without ".exe") stands for the user's text editor:
 //   $VISUAL, else $EDITOR (each split into words as a shell would, expanding nothing; skipped
 //   when it runs in a terminal and this program has none), else the desktop's default
-//   application for text/plain (xdg-mime + gtk-launch, gio launch or xdg-open); nothing when
-//   the desktop has none. `parameters`, when not empty, is the file to edit, passed as one
-//   argument.
+//   application for text/plain (as xdg-mime names it; started by gtk-launch, gio launch or
+//   xdg-open); nothing when the desktop has none. `parameters`, when not empty, is the file to
+//   edit, passed as one argument.
 // - An http or https address goes to $BROWSER when set (a colon-separated list of commands,
 //   "%s" standing for the address), else to xdg-open, else to QDesktopServices. Addresses of any
 //   other scheme are refused.

@@ -74,22 +74,47 @@ private slots:
     void realBrowserProcessGetsTheAddress();
 
 private:
-    QTemporaryDir bin_;  // stands in for PATH
-    QTemporaryDir work_; // the program's directory
-    QTemporaryDir data_; // stands in for the XDG data directories, desktop entries included
+    QTemporaryDir bin_;    // stands in for PATH
+    QTemporaryDir work_;   // the program's directory
+    QTemporaryDir data_;   // stands in for the XDG data directories, desktop entries included
+    QTemporaryDir config_; // stands in for the XDG config directories: no association there
     QByteArray savedPath_;
     QByteArray savedDataHome_;
     QByteArray savedDataDirs_;
+    QByteArray savedConfigHome_;
+    QByteArray savedConfigDirs_;
+
+    // Makes "org.example.Notes.desktop" the desktop's application for text/plain, as the
+    // association files name it.
+    void nameTextApplication();
+    // Takes that association back: the desktop has no application for text/plain.
+    void forgetTextApplication();
     QList<Launch> launches_;
     bool launcherSucceeds_ = true;
     bool hasTerminal_ = false;
 };
 
 void TestShell::initTestCase() {
-    QVERIFY(bin_.isValid() && work_.isValid() && data_.isValid());
+    QVERIFY(bin_.isValid() && work_.isValid() && data_.isValid() && config_.isValid());
     savedPath_ = qgetenv("PATH");
     savedDataHome_ = qgetenv("XDG_DATA_HOME");
     savedDataDirs_ = qgetenv("XDG_DATA_DIRS");
+    savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    savedConfigDirs_ = qgetenv("XDG_CONFIG_DIRS");
+}
+
+void TestShell::nameTextApplication() {
+    writeScript(bin_.path(), "notes", "exit 0\n");
+    QFile entry(data_.path() + "/applications/org.example.Notes.desktop");
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Notes\nExec=notes %F\n");
+    QFile list(data_.path() + "/applications/mimeapps.list");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\ntext/plain=org.example.Notes.desktop;\n");
+}
+
+void TestShell::forgetTextApplication() {
+    QVERIFY(QFile::remove(data_.path() + "/applications/mimeapps.list"));
 }
 
 void TestShell::init() {
@@ -104,6 +129,8 @@ void TestShell::init() {
     QDir().mkpath(data_.path() + "/applications");
     qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
     qputenv("XDG_DATA_DIRS", data_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", config_.path().toLocal8Bit());
     launches_.clear();
     launcherSucceeds_ = true;
     // As started from the desktop's menu: no terminal.
@@ -122,6 +149,8 @@ void TestShell::cleanup() {
     qputenv("PATH", savedPath_);
     qputenv("XDG_DATA_HOME", savedDataHome_);
     qputenv("XDG_DATA_DIRS", savedDataDirs_);
+    qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    qputenv("XDG_CONFIG_DIRS", savedConfigDirs_);
 }
 
 void TestShell::notepadStartsTheUsersEditor_data() {
@@ -174,7 +203,7 @@ void TestShell::notepadStartsTheUsersEditor() {
 
 void TestShell::notepadFallsBackToTheDesktopDefault() {
     // The desktop's text/plain application, started through gtk-launch.
-    writeScript(bin_.path(), "xdg-mime", "echo org.example.Notes.desktop\n");
+    nameTextApplication();
     const QString gtkLaunch = writeScript(bin_.path(), "gtk-launch", "exit 0\n");
     QVERIFY(ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), SW_SHOWNORMAL));
     QCOMPARE(launches_.size(), 1);
@@ -192,9 +221,7 @@ void TestShell::notepadFallsBackToTheDesktopDefault() {
 
     // No application for plain text: nothing starts, not even xdg-open, which would hand the
     // file to a web browser.
-    writeScript(bin_.path(), "xdg-mime", "exit 0\n");
-    QVERIFY(!ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), 1));
-    QFile::remove(bin_.path() + "/xdg-mime");
+    forgetTextApplication();
     QVERIFY(!ShellExecute(nullptr, "open", "notepad.exe", "yvef.dat", work_.path(), 1));
     QCOMPARE(launches_.size(), 2);
 }
@@ -242,7 +269,7 @@ void TestShell::terminalEditorOnlyWithATerminal() {
     QFETCH(QStringList, expected);
     setEditorVariables(visual, editor);
     hasTerminal_ = terminal;
-    writeScript(bin_.path(), "xdg-mime", "echo org.example.Notes.desktop\n");
+    nameTextApplication();
     const QString gtkLaunch = writeScript(bin_.path(), "gtk-launch", "exit 0\n");
     if (expected.isEmpty())
         expected = QStringList{gtkLaunch, "org.example.Notes.desktop", "yrux.dat"};
@@ -255,7 +282,7 @@ void TestShell::terminalEditorOnlyWithATerminal() {
 
 // "editor" and other names that lead through links to a terminal editor count as one.
 void TestShell::terminalEditorKnownByItsLink() {
-    writeScript(bin_.path(), "xdg-mime", "echo org.example.Notes.desktop\n");
+    nameTextApplication();
     const QString xdgOpen = writeScript(bin_.path(), "xdg-open", "exit 0\n");
     const QString vim = writeScript(bin_.path(), "vim.basic", "exit 0\n");
     QVERIFY(QFile::link(vim, bin_.path() + "/my-editor"));
@@ -295,7 +322,7 @@ void TestShell::terminalEditorKnownByItsDesktopEntry() {
     writeEntry("win-edit.desktop", "Exec=/usr/bin/win-edit %U\nTerminal=false\n");
     writeEntry("dual-edit.desktop", "Exec=dual-edit %F\n");
     writeEntry("dual-edit-tui.desktop", "Exec=dual-edit --tui %F\nTerminal=true\n");
-    writeScript(bin_.path(), "xdg-mime", "echo org.example.Notes.desktop\n");
+    nameTextApplication();
     const QString xdgOpen = writeScript(bin_.path(), "xdg-open", "exit 0\n");
     qputenv("VISUAL", visual);
 
