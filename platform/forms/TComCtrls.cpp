@@ -69,8 +69,9 @@ void TPageControl::SelectNextPage(bool goForward) {
         // Left before the sheet is hidden: hiding it would hand the focus to the control of the
         // new sheet that was made first, and raise its enter event.
         focus->clearFocus();
-        if (QWidget* kept = QApplication::focusWidget();
-            kept != nullptr && shown->isAncestorOf(kept))
+        // The window's own record: a message box about a refused value may have left the window
+        // inactive with the focus given back to the control.
+        if (QWidget* kept = window()->focusWidget(); kept != nullptr && shown->isAncestorOf(kept))
             return;
     }
     setCurrentIndex(page);
