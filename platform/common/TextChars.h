@@ -1,9 +1,11 @@
-// Texts measured and cut in characters (Unicode code points) rather than UTF-16 units, so that
-// a width limit counts an emoji once and never keeps half of one.
+// Texts measured in characters (Unicode code points) rather than UTF-16 units, so that a width
+// limit counts an emoji once, and cut only where one grapheme cluster (what a reader sees as one
+// character: a letter with its accents, a joined emoji sequence, a flag) ends and the next begins.
 #pragma once
 
 #include <QString>
 #include <QStringView>
+#include <QTextBoundaryFinder>
 
 namespace ykew {
 
@@ -29,9 +31,21 @@ inline qsizetype UnitsOfChars(QStringView text, qsizetype count) {
     return units;
 }
 
-// The first `count` characters of `text`.
+// How many UTF-16 units the longest start of `text` takes that holds at most `count` characters
+// and ends where a grapheme cluster ends: the whole of `text` when it fits.
+inline qsizetype UnitsOfWholeClusters(QStringView text, qsizetype count) {
+    const qsizetype units = UnitsOfChars(text, count);
+    if (units >= text.size())
+        return text.size();
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    clusters.setPosition(units);
+    return clusters.isAtBoundary() ? units : qMax<qsizetype>(clusters.toPreviousBoundary(), 0);
+}
+
+// The longest start of `text` that holds at most `count` characters and splits no grapheme
+// cluster; `text` itself when it fits.
 inline QString LeftChars(const QString& text, qsizetype count) {
-    return text.left(UnitsOfChars(text, count));
+    return text.left(UnitsOfWholeClusters(text, count));
 }
 
 } // namespace ykew

@@ -13,7 +13,7 @@ namespace ykew {
 namespace {
 
 // The value as the field keeps it: an empty text is no value, a string field holds at most
-// Size() characters (code points: a character outside the BMP is never cut in half).
+// Size() characters (code points), cut where a grapheme cluster ends (LeftChars).
 QVariant Normalized(const TField& field, const QVariant& value) {
     if (value.isNull())
         return {};

@@ -127,8 +127,11 @@ QValidator::State OneLineValidator::validate(QString& input, int& pos) const {
     const QStringView arrived = text.sliced(head, end - head);
     QString kept = OneLineText(arrived);
     if (limit_ > 0) {
-        const qsizetype room = limit_ - CharCount(text.first(head)) - CharCount(text.sliced(end));
-        kept = LeftChars(kept, qMax<qsizetype>(room, 0));
+        // The clusters are found in the text with what stands before the new characters: an
+        // accent that arrives belongs to the letter before it.
+        const QString upToEnd = text.first(head).toString() + kept;
+        const qsizetype room = qMax<qsizetype>(limit_ - CharCount(text.sliced(end)), 0);
+        kept.truncate(qMax(UnitsOfWholeClusters(upToEnd, room), head) - head);
     }
     if (kept == arrived)
         return Acceptable;

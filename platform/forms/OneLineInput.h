@@ -26,8 +26,9 @@ QString MemoText(QStringView text);
 bool IsPasteWithoutText(const QKeyEvent& event);
 
 // Checks each change of a line edit's text: the characters it brings in are made one line
-// (OneLineText) and cut to the room left under the limit, counted in characters, so that a
-// character outside the BMP is never split. What the text held before stays as it was.
+// (OneLineText) and cut to the room left under the limit, counted in characters, where one
+// grapheme cluster ends (UnitsOfWholeClusters): an emoji, a letter with its accent or a joined
+// sequence arrives whole or not at all. What the text held before stays as it was.
 class OneLineValidator : public QValidator {
 public:
     explicit OneLineValidator(QLineEdit& edit);

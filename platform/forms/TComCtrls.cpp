@@ -3,6 +3,8 @@
 
 #include "AccessibleRoles.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -48,6 +50,48 @@ TTabSheet* TPageControl::ActivePage() const {
 
 void TPageControl::SetActivePage(TTabSheet* sheet) {
     setCurrentWidget(sheet);
+}
+
+void TPageControl::SelectNextPage(bool goForward) {
+    const int pageCount = count();
+    int page = currentIndex();
+    for (int pass = 0; pass < pageCount; ++pass) {
+        page = (page + (goForward ? 1 : pageCount - 1)) % pageCount;
+        if (isTabEnabled(page))
+            break;
+    }
+    if (page == currentIndex())
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* shown = currentWidget();
+    const bool focusOnSheet = focus != nullptr && shown != nullptr && shown->isAncestorOf(focus);
+    if (focusOnSheet) {
+        // Left before the sheet is hidden: hiding it would hand the focus to the control of the
+        // new sheet that was made first, and raise its enter event.
+        focus->clearFocus();
+        // The window's own record: a message box about a refused value may have left the window
+        // inactive with the focus given back to the control.
+        if (QWidget* kept = window()->focusWidget(); kept != nullptr && shown->isAncestorOf(kept))
+            return;
+    }
+    setCurrentIndex(page);
+    if (!focusOnSheet)
+        return;
+    if (QWidget* first = NextTabStop(currentWidget(), nullptr, true))
+        first->setFocus(Qt::TabFocusReason);
+    else
+        setFocus(Qt::TabFocusReason);
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event) {
+    const bool sheetKey = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                          (event->modifiers() & Qt::ControlModifier);
+    if (!sheetKey) {
+        QTabWidget::keyPressEvent(event);
+        return;
+    }
+    SelectNextPage(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    event->accept();
 }
 
 void TStatusPanel::SetText(const QString& text) {

@@ -39,6 +39,14 @@ public:
     TTabSheet* FindSheet(const QString& name) const;
     TTabSheet* ActivePage() const;
     void SetActivePage(TTabSheet* sheet);
+    // Shows the next sheet (`goForward`) or the one before, going round. When the focus was on
+    // the sheet shown before, it moves to the new sheet's first control in the keyboard order,
+    // as Tab would reach it; a control that keeps the focus (its value refused) keeps its sheet.
+    void SelectNextPage(bool goForward);
+
+protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab select the next and the previous sheet.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QList<TTabSheet*> pages_;

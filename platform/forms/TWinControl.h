@@ -43,7 +43,9 @@ QWidget* LastFocusedIn(QWidget* window);
 // The control that Tab (`forward`) or Shift+Tab reaches next from `current` in `window`: the
 // controls taken parent by parent in their TabOrder, each followed by the controls inside it,
 // only those that are visible, enabled and take the focus by Tab. `current` may be a widget
-// inside a control, or nullptr. Returns nullptr when the window holds no such control.
+// inside a control, or nullptr for the first (last) control. `window` may also be a container
+// such as a tab sheet, whose controls are then walked alone. Returns nullptr when it holds no
+// such control.
 QWidget* NextTabStop(QWidget* window, QWidget* current, bool forward);
 
 } // namespace ykew

@@ -68,6 +68,8 @@ private slots:
     void dataControls();
     void tabOrder_data();
     void tabOrder();
+    void sheetKeysEnterFirstControl_data() { tabOrder_data(); }
+    void sheetKeysEnterFirstControl();
     void speedButtons_data() { AddEditionRows(); }
     void speedButtons();
     void menus_data();
@@ -277,6 +279,57 @@ void TestMainForm::tabOrder() {
         std::reverse(expected.begin(), expected.end());
         QCOMPARE(TabWalk(presses, Qt::ShiftModifier), expected);
     }
+    QVERIFY(w.errors.isEmpty());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab from a control show the next and the previous sheet, going round,
+// and put the focus on the new sheet's first control in the keyboard order, which becomes the
+// current field; Tab goes on from there. With the tab strip focused (after a click on a tab) the
+// focus stays on the strip and the current field stays what it was.
+void TestMainForm::sheetKeysEnterFirstControl() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(QList<int>, keyboardOrder);
+    MainFormWindow w(*edition);
+    TPageControl* pages = w.window->PageControl();
+    auto controlsOn = [&](int page) {
+        QList<int> numbers;
+        for (int number : keyboardOrder)
+            if (pages->Pages(page)->isAncestorOf(w.window->DBEdit(number)->Widget()))
+                numbers.append(number);
+        return numbers;
+    };
+    auto name = [](int number) { return QStringLiteral("DBEdit%1").arg(number); };
+    QVERIFY(w.showAndActivate());
+    w.window->DBEdit(1)->SetFocus();
+    const int count = pages->PageCount();
+    for (const bool forward : {true, false}) {
+        for (int step = 1; step <= count; ++step) {
+            // As the keyboard sends them: Shift turns Tab into Backtab.
+            if (forward)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                Qt::ControlModifier | Qt::ShiftModifier);
+            const int page = forward ? step % count : (count - step) % count;
+            QCOMPARE(pages->currentIndex(), page);
+            const QList<int> onSheet = controlsOn(page);
+            const QString first = name(onSheet.first());
+            QCOMPARE(FocusedControlName(), first);
+            QCOMPARE(w.state.LastControl, w.window->DBEdit(onSheet.first()));
+            QCOMPARE(w.state.CurrentFieldName, w.window->DBEdit(onSheet.first())->DataField());
+            const QString next = onSheet.size() > 1 ? name(onSheet.at(1)) : "PageControl";
+            QCOMPARE(TabWalk(1), QStringList({first, next}));
+            QCOMPARE(TabWalk(1, Qt::ShiftModifier), QStringList({next, first}));
+        }
+    }
+
+    QTabBar* strip = pages->tabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
+    const TDBControl* current = w.state.LastControl;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(FocusedControlName(), QStringLiteral("PageControl"));
+    QCOMPARE(w.state.LastControl, current);
     QVERIFY(w.errors.isEmpty());
 }
 

@@ -32,6 +32,7 @@ private slots:
     void exitClosesAndAboutShowsModally();
     void fileMenuLetterReachesExit_data() { AddEditionRows(); }
     void fileMenuLetterReachesExit();
+    void refusedDateKeepsItsSheet();
 
 private:
     QTemporaryDir dir_;
@@ -151,6 +152,27 @@ void TestMainFormInput::fileMenuLetterReachesExit() {
     QTRY_VERIFY(!w.window->isVisible());
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(w.errors.isEmpty());
+}
+
+// Ctrl+Tab away from a date the field cannot read shows the refusal and leaves the sheet, the
+// focus and the text as they were.
+void TestMainFormInput::refusedDateKeepsItsSheet() {
+    MainFormWindow w(RUXEdition());
+    QVERIFY(w.showAndActivate());
+    w.window->MainQuery().Open();
+    w.window->MainQuery().Edit();
+    TTabSheet* loans = w.window->Sheet(QStringLiteral("TabLoans"));
+    w.window->PageControl()->SetActivePage(loans);
+    TDBControl* date = w.window->DBEdit(11);
+    date->SetFocus();
+    QTest::keyClick(date->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date->Widget(), QStringLiteral("soon"));
+    QTest::keyClick(date->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w.errors, QStringList{"'soon' is not a valid date"});
+    QCOMPARE(w.window->PageControl()->ActivePage(), loans);
+    QVERIFY(date->Focused());
+    QCOMPARE(date->Text(), QStringLiteral("soon"));
+    w.window->MainQuery().Cancel();
 }
 
 QTEST_MAIN(TestMainFormInput)

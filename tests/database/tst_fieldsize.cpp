@@ -1,5 +1,6 @@
 // The width of a string field counts characters: a character outside the BMP (an emoji) counts
-// once and is never cut in half, in the set and in the table.
+// once, and a cut never splits what a reader sees as one character (an emoji, a letter with its
+// accent, a joined emoji sequence, a flag), in the set and in the table.
 #include "DatabaseFixture.h"
 
 #include <QTest>
@@ -26,6 +27,18 @@ void TestFieldSize::stringFieldCutsWholeCharacters_data() {
     QTest::newRow("emoji only") << clapper.repeated(12) << clapper.repeated(10);
     QTest::newRow("plain text") << QStringLiteral("Blu-ray 3D Ultra")
                                 << QStringLiteral("Blu-ray 3D");
+
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining acute
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString flag = QStringLiteral("\U0001F1EB\U0001F1F7");
+    const QString eight(8, QLatin1Char('A'));
+    QTest::newRow("accent past the width") << nine + accented << nine;
+    QTest::newRow("accented letter fits") << eight + accented << eight + accented;
+    QTest::newRow("joined emoji past the width") << eight + family << eight;
+    QTest::newRow("joined emoji fits") << "AAAAA" + family << "AAAAA" + family;
+    QTest::newRow("flag past the width") << nine + flag << nine;
+    QTest::newRow("accents stacked past the width")
+        << "AAAAAAA" + accented + QStringLiteral("\u0323\u0304") << QStringLiteral("AAAAAAA");
 }
 
 void TestFieldSize::stringFieldCutsWholeCharacters() {

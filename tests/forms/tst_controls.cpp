@@ -105,6 +105,7 @@ private slots:
     void reactivatingWindowRaisesNoEnter();
     void tabClickFocusesPageControl();
     void tabFollowsTabOrder();
+    void sheetKeysEnterOnlyTheFirstControl();
 };
 
 void TestControls::speedButtonNeverTakesFocus() {
@@ -349,6 +350,38 @@ void TestControls::tabFollowsTabOrder() {
              QStringList({"Outside", "Memo", "First", "Third", "Pages", "Outside"}));
     third->setEnabled(false);
     QCOMPARE(TabWalk(2), QStringList({"Outside", "Pages", "First"}));
+}
+
+// The sheet shown by Ctrl+Tab is entered at its first control in TabOrder, not at the control
+// made first, and no other control of it raises an enter event on the way. (Data controls: the
+// query dialog's plain edit box keeps every key for itself.)
+void TestControls::sheetKeysEnterOnlyTheFirstControl() {
+    Fixture f;
+    auto logTo = [&f](const QString& what) { return [&f, what] { f.log.append(what); }; };
+    TTabSheet* main = f.pages->FindSheet(QStringLiteral("TabMain"));
+    TTabSheet* notes = f.pages->FindSheet(QStringLiteral("TabNotes"));
+    auto* start = new TDBEdit(QStringLiteral("Start"), main);
+    start->setGeometry(0, 30, 90, 20);
+    start->OnEnter = logTo(QStringLiteral("enter Start"));
+    start->SetTabOrder(0);
+    f.first->SetTabOrder(1);
+    auto* third = new TDBEdit(QStringLiteral("Third"), notes);
+    third->setGeometry(0, 30, 90, 20);
+    third->OnEnter = logTo(QStringLiteral("enter Third"));
+    third->SetTabOrder(0);
+    f.second->SetTabOrder(1);
+    QVERIFY(f.showAndActivate());
+    start->setFocus();
+    f.log.clear();
+    QTest::keyClick(start, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.pages->ActivePage(), notes);
+    QCOMPARE(QApplication::focusWidget(), third);
+    QCOMPARE(f.log, QStringList{"enter Third"});
+    f.log.clear();
+    QTest::keyClick(third, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.pages->ActivePage(), main);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(f.log, QStringList{"enter Start"});
 }
 
 QTEST_MAIN(TestControls)

@@ -333,6 +333,17 @@ void TestDBControls::oneLineOfPlainTextArrives_data() {
                                                        << "1234" + clapper << "Alien1234" + clapper;
     QTest::newRow("edit: emoji past the size") << "DBEdit1"
                                                << "12345" + clapper << "Alien12345";
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining acute
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("edit: accented letter as the last character")
+        << "DBEdit1"
+        << "123" + accented << "Alien123" + accented;
+    QTest::newRow("edit: accented letter past the size") << "DBEdit1"
+                                                         << "1234" + accented << "Alien1234";
+    QTest::newRow("edit: joined emoji as the last characters")
+        << "DBEdit1" << family << "Alien" + family;
+    QTest::newRow("edit: joined emoji past the size") << "DBEdit1"
+                                                      << "12" + family << "Alien12";
     QTest::newRow("combo: line feed") << "DBEdit2"
                                       << "-R\nx"
                                       << "DVD-R";
@@ -342,6 +353,8 @@ void TestDBControls::oneLineOfPlainTextArrives_data() {
                                                  << "DVD-" + clapper + "x";
     QTest::newRow("combo: emoji past the size") << "DBEdit2"
                                                 << "-x" + clapper + clapper << "DVD-x" + clapper;
+    QTest::newRow("combo: joined emoji past the size") << "DBEdit2"
+                                                       << "-" + family << "DVD-";
 }
 
 // Pasted, dropped or composed by an input method, the text is the same one line.
