@@ -3,6 +3,7 @@
 
 #include "Exception.h"
 #include "HelpEngine.h"
+#include "ModalOwner.h"
 #include "TForm.h"
 
 #include <QApplication>
@@ -121,7 +122,10 @@ void TApplication::ShowException(const QString& message) {
     box.setTextFormat(Qt::PlainText);
     // The splash stays on top while the forms are made; a failure then must still be seen.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const ModalOwner owner(&box);
+    owner.Adopt(box);
     box.exec();
+    owner.GiveBack();
 }
 
 bool DispatchEvent(const std::function<void()>& handler) {

@@ -2,6 +2,7 @@
 #include "TForm.h"
 
 #include "AccessibleRoles.h"
+#include "ModalOwner.h"
 #include "TApplication.h"
 #include "TButtons.h"
 #include "TGraphics.h"
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -137,7 +137,8 @@ void TForm::Refresh() {
 int TForm::ShowModal() {
     if (isVisible())
         hide();
-    QPointer<QWidget> previousWindow = QApplication::activeWindow();
+    const ModalOwner owner(this);
+    owner.Adopt(*this);
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -147,8 +148,7 @@ int TForm::ShowModal() {
         loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
-    if (!previousWindow.isNull() && previousWindow->isVisible())
-        previousWindow->activateWindow();
+    owner.GiveBack();
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;
     return modalResult_;

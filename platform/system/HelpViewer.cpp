@@ -1,7 +1,11 @@
 // The help window: a contents tree and a filterable index on the left, the topic on the right.
 #include "HelpViewer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,15 +22,38 @@ namespace {
 
 constexpr int TopicIdRole = Qt::UserRole;
 
+// Assistive tools read a plain widget as a container ("filler"); the help window is a window,
+// named by its title.
+QAccessibleInterface* makeAccessible(const QString&, QObject* object) {
+    if (auto* viewer = qobject_cast<HelpViewer*>(object))
+        return new QAccessibleWidget(viewer, QAccessible::Window);
+    return nullptr;
+}
+
+void ensureAccessibleRole() {
+    static const bool installed = [] {
+        QAccessible::installFactory(makeAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget), contents_(new QTreeWidget),
       indexFilter_(new QLineEdit), indexList_(new QListWidget), topicView_(new QTextBrowser) {
+    ensureAccessibleRole();
     setObjectName(QStringLiteral("HelpViewer"));
     // The help window must not keep the program alive once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 520);
+    // Closed from the keyboard as help windows are, whichever of its parts has the focus.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     contents_->setObjectName(QStringLiteral("contents"));
     contents_->setHeaderHidden(true);
@@ -108,6 +135,15 @@ bool HelpViewer::ShowTopic(const QString& id) {
 
 void HelpViewer::ShowContents() {
     tabs_->setCurrentIndex(0);
+}
+
+void HelpViewer::closeEvent(QCloseEvent* event) {
+    // Without a window manager nothing else gives the keyboard back to the window that asked for
+    // help.
+    QWidget* owner = parentWidget();
+    if (isActiveWindow() && owner != nullptr && owner->isVisible())
+        owner->window()->activateWindow();
+    QWidget::closeEvent(event);
 }
 
 void HelpViewer::fillContents() {

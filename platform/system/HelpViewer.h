@@ -31,6 +31,9 @@ public:
     // Brings the contents tab to the front.
     void ShowContents();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void fillContents();
     void fillIndex();

@@ -1,11 +1,13 @@
-// Queue resolution through the CUPS destination API (IPP), printer page through QPrinter.
+// Queue resolution through the CUPS destination API (IPP), printer page through QPrinter, and the
+// job handed over through libcups, whose answer Qt's own print engine drops.
 #include "PrinterQueue.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cmath>
 #include <cups/cups.h>
-#include <memory>
 
 namespace ykew {
 
@@ -44,6 +46,65 @@ void SetUpPrinterPage(QPrinter& printer, int dpi) {
     layout.setMargins(layout.minimumMargins());
     printer.setPageLayout(layout);
     printer.setFullPage(false);
+}
+
+JobOptions JobOptionsOf(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const bool across = layout.orientation() == QPageLayout::Landscape;
+    JobOptions options{{"media", layout.pageSize().key().toLocal8Bit()}};
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        options.emplace_back("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        options.emplace_back("sides", across ? "two-sided-short-edge" : "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        options.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        options.emplace_back("sides", "two-sided-short-edge");
+        break;
+    }
+    if (across)
+        options.emplace_back("landscape", "");
+    return options;
+}
+
+std::unique_ptr<QPrinter> OpenQueuePrinter(const QString& queue, int dpi, const QString& path) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
+    if (info.isNull())
+        return nullptr;
+    // Qt's high resolution is a fixed 1200 dpi on every queue; the device units must be the
+    // printer's own dots.
+    auto printer = std::make_unique<QPrinter>(info);
+    if (!printer->isValid())
+        return nullptr;
+    SetUpPrinterPage(*printer, dpi);
+    // Given a file, the queue's engine writes there what it would have sent; a name ending in
+    // ".pdf" would swap in Qt's plain PDF engine with a page of its own.
+    printer->setOutputFileName(path);
+    if (printer->outputFormat() != QPrinter::NativeFormat)
+        return nullptr;
+    return printer;
+}
+
+QString SubmitJob(const QString& queue, const QString& path, const JobOptions& options) {
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray file = QFile::encodeName(path);
+    std::vector<cups_option_t> cupsOptions;
+    cupsOptions.reserve(options.size());
+    // libcups reads the options and never writes them.
+    for (const auto& [option, value] : options)
+        cupsOptions.push_back(
+            {const_cast<char*>(option.constData()), const_cast<char*>(value.constData())});
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), file.constData(), "",
+                                   static_cast<int>(cupsOptions.size()),
+                                   cupsOptions.empty() ? nullptr : cupsOptions.data());
+    if (job > 0)
+        return {};
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    return reason.isEmpty() ? QString::fromUtf8(ippErrorString(cupsLastError())) : reason;
 }
 
 } // namespace ykew

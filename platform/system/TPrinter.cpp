@@ -3,13 +3,16 @@
 
 #include "PrinterQueue.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <utility>
 
 namespace ykew {
 
@@ -49,12 +52,22 @@ void TPrinter::BeginDoc() {
 void TPrinter::EndDoc() {
     if (!Printing())
         throw EPrinter(QStringLiteral("Printing not in progress"));
-    QPainter painter;
-    if (!painter.begin(device_)) {
-        const QString name = deviceName_;
+    QString failure;
+    try {
+        failure = finishDocument();
+    } catch (...) {
         release();
-        throw EPrinter(QStringLiteral("The printer %1 cannot be opened").arg(name));
+        throw;
     }
+    release();
+    if (!failure.isEmpty())
+        throw EPrinter(failure);
+}
+
+QString TPrinter::finishDocument() {
+    QPainter painter;
+    if (!painter.begin(device_))
+        return QStringLiteral("The printer %1 cannot be opened").arg(deviceName_);
     for (const PageText& item : page_) {
         QFont font;
         font.setPointSize(item.pointSize);
@@ -63,10 +76,17 @@ void TPrinter::EndDoc() {
         const qreal ascent = QFontMetricsF(font, device_).ascent();
         painter.drawText(QPointF(item.x, item.y + ascent), item.text);
     }
-    const bool handedOver = painter.end();
-    release();
-    if (!handedOver)
-        throw EPrinter(QStringLiteral("The document could not be handed to the printer"));
+    if (!painter.end())
+        return QStringLiteral("The document could not be handed to the printer");
+    if (!queueDocument_)
+        return {};
+    const QString path = queueDocument_->fileName();
+    const QString reason = submission_ ? submission_(deviceName_, *printer_, path)
+                                       : SubmitJob(deviceName_, path, JobOptionsOf(*printer_));
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("The printer %1 did not accept the print job: %2")
+        .arg(deviceName_, reason);
 }
 
 void TPrinter::Abort() {
@@ -93,15 +113,19 @@ void TPrinter::SetOutputDevice(QPaintDevice* device) {
 }
 
 TPrinter::DefaultPrinterLookup TPrinter::SetDefaultPrinterLookup(DefaultPrinterLookup lookup) {
-    DefaultPrinterLookup previous = std::move(lookup_);
-    lookup_ = std::move(lookup);
-    return previous;
+    return std::exchange(lookup_, std::move(lookup));
 }
 
 TPrinter::ResolutionLookup TPrinter::SetResolutionLookup(ResolutionLookup lookup) {
-    ResolutionLookup previous = std::move(resolutionLookup_);
-    resolutionLookup_ = std::move(lookup);
-    return previous;
+    return std::exchange(resolutionLookup_, std::move(lookup));
+}
+
+TPrinter::QueueOpener TPrinter::SetQueueOpener(QueueOpener opener) {
+    return std::exchange(queueOpener_, std::move(opener));
+}
+
+TPrinter::JobSubmission TPrinter::SetJobSubmission(JobSubmission submission) {
+    return std::exchange(submission_, std::move(submission));
 }
 
 QString TPrinter::defaultPrinterName() const {
@@ -119,27 +143,33 @@ int TPrinter::queueResolution(const QString& printerName) const {
 QPaintDevice* TPrinter::openDevice(const QString& printerName) {
     if (outputDevice_)
         return outputDevice_;
-    if (!outputFile_.isEmpty()) {
-        // Checked now, so that a file that cannot be written fails the start of the document.
-        const QFileInfo file(outputFile_);
-        const QFileInfo dir(file.absolutePath());
-        if (file.exists() ? !file.isWritable() : !(dir.isDir() && dir.isWritable()))
-            return nullptr;
-        printer_ = std::make_unique<QPrinter>();
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(outputFile_);
-        SetUpPrinterPage(*printer_, outputDpi_);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-        if (info.isNull())
-            return nullptr;
-        // Qt's high resolution is a fixed 1200 dpi on every queue; the device units must be the
-        // printer's own dots.
-        printer_ = std::make_unique<QPrinter>(info);
-        if (!printer_->isValid())
-            return nullptr;
-        SetUpPrinterPage(*printer_, queueResolution(printerName));
-    }
+    if (outputFile_.isEmpty())
+        return openQueue(printerName);
+    // Checked now, so that a file that cannot be written fails the start of the document.
+    const QFileInfo file(outputFile_);
+    const QFileInfo dir(file.absolutePath());
+    if (file.exists() ? !file.isWritable() : !(dir.isDir() && dir.isWritable()))
+        return nullptr;
+    printer_ = std::make_unique<QPrinter>();
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(outputFile_);
+    SetUpPrinterPage(*printer_, outputDpi_);
+    return printer_.get();
+}
+
+QPrinter* TPrinter::openQueue(const QString& printerName) {
+    // The queue's engine must not take the name for a PDF file's (see OpenQueuePrinter).
+    auto document = std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("ykew-print-XXXXXX")));
+    if (!document->open())
+        return nullptr;
+    document->close();
+    const int dpi = queueResolution(printerName);
+    printer_ = queueOpener_ ? queueOpener_(printerName, dpi, document->fileName())
+                            : OpenQueuePrinter(printerName, dpi, document->fileName());
+    if (!printer_)
+        return nullptr;
+    queueDocument_ = std::move(document);
     return printer_.get();
 }
 
@@ -148,6 +178,7 @@ void TPrinter::release() {
     device_ = nullptr;
     deviceName_.clear();
     printer_.reset();
+    queueDocument_.reset();
 }
 
 TPrinter& Printer() {

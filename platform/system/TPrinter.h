@@ -12,6 +12,7 @@
 
 class QPaintDevice;
 class QPrinter;
+class QTemporaryFile;
 
 namespace ykew {
 
@@ -60,6 +61,14 @@ public:
     // Returns the default resolution in dots per inch of the named printer queue, 0 when the
     // queue names none.
     using ResolutionLookup = std::function<int(const QString& printerName)>;
+    // Opens the named printer queue's printer at `dpi` dots per inch, drawing the document into
+    // the file `path` instead of sending it; null when the queue cannot be opened.
+    using QueueOpener = std::function<std::unique_ptr<QPrinter>(const QString& printerName, int dpi,
+                                                                const QString& path)>;
+    // Hands the document drawn in the file `path` by `printer` to the named queue; returns an
+    // empty text when the queue took it, otherwise the printing system's reason for refusing it.
+    using JobSubmission = std::function<QString(const QString& printerName, const QPrinter& printer,
+                                                const QString& path)>;
 
     TPrinter();
     ~TPrinter();
@@ -71,7 +80,8 @@ public:
     // leaves the printer ready for the next one.
     void BeginDoc();
     // Closes the page and hands the document to the printer. Raises EPrinter when no document
-    // is in progress or when the printer refuses it; the printer is ready again either way.
+    // is in progress or when the printer refuses it, with the printing system's reason and the
+    // printer's name; the printer is ready again either way.
     void EndDoc();
     // Drops the document in progress, if any, without anything of it reaching the printer; the
     // printer is ready again.
@@ -93,6 +103,10 @@ public:
     DefaultPrinterLookup SetDefaultPrinterLookup(DefaultPrinterLookup lookup);
     // Replaces the lookup of a queue's resolution (an empty function restores CUPS's).
     ResolutionLookup SetResolutionLookup(ResolutionLookup lookup);
+    // Replace how a printer queue is opened and how its document is handed over (an empty
+    // function restores CUPS's).
+    QueueOpener SetQueueOpener(QueueOpener opener);
+    JobSubmission SetJobSubmission(JobSubmission submission);
 
 private:
     // One TextOut of the page. The page is drawn on the device only at EndDoc: a print engine
@@ -107,15 +121,22 @@ private:
     QString defaultPrinterName() const;
     int queueResolution(const QString& printerName) const;
     QPaintDevice* openDevice(const QString& printerName);
+    QPrinter* openQueue(const QString& printerName);
+    // Draws the page and hands it on; returns what went wrong, empty when nothing did.
+    QString finishDocument();
     void release();
 
     TCanvas canvas_;
     DefaultPrinterLookup lookup_;
     ResolutionLookup resolutionLookup_;
+    QueueOpener queueOpener_;
+    JobSubmission submission_;
     QString outputFile_;
     int outputDpi_ = 0;
     QPaintDevice* outputDevice_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    // The document drawn for a printer queue, until the queue has answered.
+    std::unique_ptr<QTemporaryFile> queueDocument_;
     QPaintDevice* device_ = nullptr; // the document's output while one is in progress
     QString deviceName_;
     std::vector<PageText> page_;

@@ -1,11 +1,13 @@
 // Print Record across the five editions: the page's layout in device units at two resolutions,
 // each row's caption beside its own field's value, the heading's font from one page to the
-// next, printing while editing, an empty set, a closed query and the printer's refusals.
+// next, printing while editing, an empty set, a closed query, the printer's refusals and a job
+// that the printer queue refuses.
 #include "GOXEdition.h"
 #include "JUPEdition.h"
 #include "MainWin.h"
 #include "RUXEdition.h"
 #include "RecordingPage.h"
+#include "RecordingQueue.h"
 #include "TButtons.h"
 #include "TComCtrls.h"
 #include "TDBControl.h"
@@ -172,6 +174,7 @@ private slots:
     void toPdf();
     void noDefaultPrinter();
     void failureMidPageLeavesThePrinterReady();
+    void refusedJobIsReported();
 
 private:
     // Starts `edition` over `rows`, with the browse set open and the captions stored.
@@ -424,6 +427,29 @@ void TestPrint::failureMidPageLeavesThePrinterReady() {
     w.DBEdit(3)->SetDataField(field);
     const QList<Line> lines = print(w, 300);
     QCOMPARE(textAt(lines, 560, 80 + 3 * 72), expectedValue(RUXEdition(), 3, true));
+    QCOMPARE(fixture_->ShownErrors().size(), 1);
+}
+
+// A queue that does not accept jobs: the user is told which printer refused the page and why.
+void TestPrint::refusedJobIsReported() {
+    TMainWindow& w = start(ZITEdition(), {fullRecord(ZITEdition(), true)});
+    const QString info = w.StatusBar()->Panels()[0].Text();
+    const QString counter = w.StatusBar()->Panels()[1].Text();
+    RecordingQueue queue(Printer());
+    queue.Answer(QStringLiteral("Destination \"Office\" is not accepting jobs."));
+    QTest::mouseClick(w.SpeedButton(15), Qt::LeftButton);
+    QCOMPARE(queue.Jobs().size(), 1);
+    QCOMPARE(fixture_->ShownErrors(),
+             QStringList{QStringLiteral("The printer Office did not accept the print job: "
+                                        "Destination \"Office\" is not accepting jobs.")});
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(w.StatusBar()->Panels()[0].Text(), info);
+    QCOMPARE(w.StatusBar()->Panels()[1].Text(), counter);
+
+    // Accepting jobs again, the queue takes the next page and nothing more is shown.
+    queue.Answer(QString());
+    w.MenuItem(QStringLiteral("PrintRecord1"))->Action()->trigger();
+    QCOMPARE(queue.Jobs().size(), 2);
     QCOMPARE(fixture_->ShownErrors().size(), 1);
 }
 

@@ -1,21 +1,28 @@
 // Find Record: the refusals and their order, the statement built from the pattern, what a search
 // finds and counts, a search over a shown result, a pattern too long for the statement or holding
-// a NUL, the logical and date columns, and the field kept across a tab click.
+// a NUL and the keyboard after its refusal, the logical and date columns, and the field kept
+// across a tab click.
 #include "AppFixture.h"
 #include "FindRecordDriver.h"
 #include "MainWin.h"
 #include "ParadoxTypes.h"
 #include "QueryDlg.h"
 #include "RUXEdition.h"
+#include "TApplication.h"
 #include "TButtons.h"
 #include "TComCtrls.h"
 #include "TDBControl.h"
 #include "TQuery.h"
 #include "TStdCtrls.h"
+#include "TabWalk.h"
 #include "ZITEdition.h"
 
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 using namespace ykew;
 using namespace ykew::fixture;
@@ -159,6 +166,36 @@ private slots:
         QVERIFY(FindRecord(w, TypeAndPress(QStringLiteral("Lee"))));
         QCOMPARE(fixture_->ShownErrors(), QStringList{refusal});
         QVERIFY(w.MainQuery().Active());
+    }
+
+    // The refusal's box opens over the main window, the query dialog having just closed, and
+    // after OK the keyboard is back in the field searched, where Tab walks on.
+    void refusalGivesTheKeyboardBack() {
+        TMainWindow& w = StartFilms(fixture_);
+        fixture_->Application().SetMessageShower({});
+        QWindow* owner = nullptr;
+        int looks = 0;
+        std::function<void()> answerBox = [&] {
+            QMessageBox* box = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && qobject_cast<QMessageBox*>(widget))
+                    box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr) {
+                if (++looks < 100)
+                    QTimer::singleShot(10, answerBox);
+                return;
+            }
+            owner = box->windowHandle()->transientParent();
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        QVERIFY(FindRecord(w, [&](TQueryDialog& dialog) {
+            TypeAndPress(QString(230, QLatin1Char('y')))(dialog);
+            QTimer::singleShot(0, answerBox);
+        }));
+        QCOMPARE(fixture_->ShownErrors().size(), 1);
+        QCOMPARE(owner, w.windowHandle());
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QCOMPARE(TabWalk(1), (QStringList{"DBEdit2", "DBEdit3"}));
     }
 
     // LIKE on the logical column meets "True"/"False", on the date column the date as shown.

@@ -1,17 +1,20 @@
 // The application object: the handler dispatcher and its message box, form creation and
-// ownership, the message loop, modal showing and the screen cursor.
+// ownership, the message loop, modal showing, the window that a box or dialog belongs to, and the
+// screen cursor.
 #include "DatabaseError.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "TScreen.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 using namespace ykew;
@@ -47,6 +50,34 @@ struct Shown {
     QString text;
 };
 
+// The application's main form, shown and active, with two edits; the second has the keyboard.
+struct ActiveMainForm {
+    TForm* form = nullptr;
+    QLineEdit* second = nullptr;
+};
+
+ActiveMainForm showActiveMainForm(TApplication& application) {
+    ActiveMainForm main;
+    application.CreateForm(main.form, QStringLiteral("MainWindow"));
+    main.form->SetClientSize(500, 400);
+    new QLineEdit(main.form->Client());
+    main.second = new QLineEdit(main.form->Client());
+    main.second->move(0, 40);
+    main.form->Show();
+    if (!QTest::qWaitForWindowActive(main.form))
+        qWarning("main form not active");
+    main.second->setFocus();
+    return main;
+}
+
+// The message box on the screen, or nullptr.
+QMessageBox* shownMessageBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible())
+            return box;
+    return nullptr;
+}
+
 } // namespace
 
 class TestApplication : public QObject {
@@ -64,6 +95,8 @@ private slots:
     void runShowsMainFormAndEndsWhenItCloses();
     void runWithoutMainFormReturns();
     void showModalReturnsWhenClosed();
+    void messageBoxBelongsToTheActiveWindow();
+    void modalFormBelongsToTheActiveWindow();
     void formsAreFreedWithTheApplication();
     void screenCursorDoesNotStack();
 };
@@ -256,6 +289,46 @@ void TestApplication::showModalReturnsWhenClosed() {
 
     QTimer::singleShot(0, [&] { form->Close(); });
     QCOMPARE(form->ShowModal(), int(mrCancel));
+}
+
+// The box opens over the window it belongs to and, once closed, leaves the keyboard where it was.
+void TestApplication::messageBoxBelongsToTheActiveWindow() {
+    TApplication application;
+    application.SetTitle(QStringLiteral("yRUX 1.3"));
+    const ActiveMainForm main = showActiveMainForm(application);
+    QWindow* owner = nullptr;
+    QPoint boxCentre;
+    QTimer::singleShot(0, [&] {
+        if (QMessageBox* box = shownMessageBox()) {
+            owner = box->windowHandle()->transientParent();
+            boxCentre = box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Return);
+            if (box->isVisible())
+                box->reject();
+        }
+    });
+    application.HandleEvent([] { throw EDatabaseError(QStringLiteral("Field 'Fax' not found")); });
+    QCOMPARE(owner, main.form->windowHandle());
+    QVERIFY(main.form->frameGeometry().contains(boxCentre));
+    QTRY_COMPARE(QApplication::activeWindow(), main.form);
+    QCOMPARE(QApplication::focusWidget(), main.second);
+}
+
+void TestApplication::modalFormBelongsToTheActiveWindow() {
+    TApplication application;
+    const ActiveMainForm main = showActiveMainForm(application);
+    TForm* dialog = nullptr;
+    application.CreateForm(dialog, QStringLiteral("Dialog"));
+    dialog->SetBorderStyle(TFormBorderStyle::bsDialog);
+    QWindow* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        owner = dialog->windowHandle()->transientParent();
+        dialog->Close();
+    });
+    dialog->ShowModal();
+    QCOMPARE(owner, main.form->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), main.form);
+    QCOMPARE(QApplication::focusWidget(), main.second);
 }
 
 void TestApplication::formsAreFreedWithTheApplication() {

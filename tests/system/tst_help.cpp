@@ -3,6 +3,7 @@
 #include "HelpFile.h"
 #include "HelpViewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
+#include <memory>
 
 using namespace ykew;
 
@@ -57,6 +59,9 @@ private slots:
     void bareNameIsLookedForBesideProgramThenInCurrentDirectory();
     void contentsAndIndexShowTopics();
     void windowBelongsToItsOwner();
+    void keyboardClosesTheWindow_data();
+    void keyboardClosesTheWindow();
+    void readAsAWindowWithItsTitle();
 
 private:
     QString helpPath_;
@@ -372,6 +377,46 @@ void TestHelp::windowBelongsToItsOwner() {
     QVERIFY(HelpWindow()->isWindow());
     delete owner;
     QVERIFY(!HelpWindow());
+}
+
+void TestHelp::keyboardClosesTheWindow_data() {
+    QTest::addColumn<QString>("focus"); // the part of the window that has the keyboard
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Escape in the contents") << "contents" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Escape in the index") << "indexFilter" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Escape in the topic") << "topicView" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W in the index") << "indexFilter" << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Ctrl+W in the topic") << "topicView" << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestHelp::keyboardClosesTheWindow() {
+    QFETCH(QString, focus);
+    QFETCH(QKeySequence, keys);
+    const auto owner = std::make_unique<QWidget>();
+    owner->show();
+    QVERIFY(HelpCommand(helpPath_, HELP_FINDER, 0, owner.get()));
+    HelpViewer* viewer = HelpWindow();
+    // Not qWaitForWindowActive: Qt counts the window active while its owner is.
+    QTRY_COMPARE(QApplication::activeWindow(), viewer);
+    if (focus == QLatin1String("indexFilter"))
+        viewer->findChild<QTabWidget*>("tabs")->setCurrentIndex(1);
+    auto* part = viewer->findChild<QWidget*>(focus);
+    part->setFocus();
+    QCOMPARE(QApplication::focusWidget(), part);
+    QTest::keySequence(part, keys);
+    QTRY_VERIFY(!HelpWindow());
+    // The keyboard goes back to the owner, and another command opens the window again.
+    QTRY_COMPARE(QApplication::activeWindow(), owner.get());
+    QVERIFY(HelpCommand(helpPath_, HELP_FINDER, 0, owner.get()));
+    QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+}
+
+void TestHelp::readAsAWindowWithItsTitle() {
+    QVERIFY(HelpCommand(helpPath_, HELP_FINDER, 0));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(HelpWindow());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Help Topics: yKEW Help"));
 }
 
 QTEST_MAIN(TestHelp)

@@ -1,13 +1,16 @@
 // The printer: font height at the printer's resolution, text placed by its top left corner,
-// the canvas font kept between documents, and refusals that leave the printer ready.
+// the canvas font kept between documents, refusals that leave the printer ready, and a printer
+// queue's answer to the job.
 #include "PrinterQueue.h"
 #include "RecordingPage.h"
+#include "RecordingQueue.h"
 #include "TPrinter.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cups/cups.h>
 #include <memory>
 
 using namespace ykew;
@@ -54,6 +57,11 @@ private slots:
     void secondBeginDocIsRefused();
     void outsideADocument();
     void abandonedDocumentReachesNoPrinter();
+    void queueAnswersTheJob_data();
+    void queueAnswersTheJob();
+    void jobGoesWithItsPage_data();
+    void jobGoesWithItsPage();
+    void unreachableSchedulerRefusesTheJob();
     void globalPrinterIsKept();
 
 private:
@@ -401,6 +409,97 @@ void TestPrinter::abandonedDocumentReachesNoPrinter() {
     printer.Canvas().TextOut(100, 80, QStringLiteral("RUX Record"));
     printer.Abort();
     QVERIFY(page.texts().isEmpty());
+}
+
+void TestPrinter::queueAnswersTheJob_data() {
+    QTest::addColumn<QString>("reason"); // the queue's answer, empty when it takes the job
+    QTest::addColumn<QString>("error");
+    QTest::newRow("taken") << QString() << QString();
+    QTest::newRow("not accepting jobs")
+        << QStringLiteral("Destination \"Office\" is not accepting jobs.")
+        << QStringLiteral("The printer Office did not accept the print job: Destination "
+                          "\"Office\" is not accepting jobs.");
+    QTest::newRow("no scheduler")
+        << QStringLiteral("No such file or directory")
+        << QStringLiteral("The printer Office did not accept the print job: No such file or "
+                          "directory");
+}
+
+// The page drawn for a printer queue goes to it as one job, and a job it refuses is reported with
+// its reason and the printer's name, never taken for printed.
+void TestPrinter::queueAnswersTheJob() {
+    QFETCH(QString, reason);
+    QFETCH(QString, error);
+    TPrinter printer;
+    printer.SetDefaultPrinterLookup(officePrinter);
+    printer.SetResolutionLookup([](const QString&) { return 600; });
+    RecordingQueue queue(printer);
+    queue.Answer(reason);
+
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("RUX Record"));
+    QString raised;
+    try {
+        printer.EndDoc();
+    } catch (const EPrinter& failure) {
+        raised = failure.Message();
+    }
+    QCOMPARE(raised, error);
+    QVERIFY(!printer.Printing());
+    QCOMPARE(queue.Jobs().size(), 1);
+    const SubmittedJob& job = queue.Jobs().first();
+    QCOMPARE(job.printerName, officePrinter());
+    QCOMPARE(job.dpi, 600);
+    QVERIFY(job.document.startsWith("%PDF-"));
+    QCOMPARE(job.document.count("/Type /Page\n") + job.document.count("/Type /Page "), 1);
+    // The document drawn for the queue does not stay behind.
+    QVERIFY(!QFile::exists(job.path));
+
+    // The printer is ready for the next document, which the queue takes.
+    queue.Answer(QString());
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 80, QStringLiteral("RUX Record"));
+    printer.EndDoc();
+    QCOMPARE(queue.Jobs().size(), 2);
+}
+
+void TestPrinter::jobGoesWithItsPage_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QStringList>("options"); // name=value
+    QTest::newRow("A4") << QPageSize::A4 << QPageLayout::Portrait
+                        << QStringList{"media=A4", "sides=one-sided"};
+    QTest::newRow("Letter across") << QPageSize::Letter << QPageLayout::Landscape
+                                   << QStringList{"media=Letter", "sides=one-sided", "landscape="};
+}
+
+// The job asks for the paper and orientation that the page was drawn for, on one side.
+void TestPrinter::jobGoesWithItsPage() {
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QStringList, options);
+    QPrinter page;
+    page.setOutputFormat(QPrinter::PdfFormat);
+    page.setPageSize(QPageSize(paper));
+    page.setPageOrientation(orientation);
+    QStringList given;
+    for (const auto& [name, value] : JobOptionsOf(page))
+        given << QString::fromLatin1(name + '=' + value);
+    QCOMPARE(given, options);
+}
+
+// libcups's own answer when no scheduler can be reached: a reason, not a job.
+void TestPrinter::unreachableSchedulerRefusesTheJob() {
+    const QString document = dir_.filePath(QStringLiteral("unsent"));
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n%%EOF\n");
+    file.close();
+    cupsSetServer(
+        QFile::encodeName(dir_.filePath(QStringLiteral("no-scheduler.sock"))).constData());
+    const QString reason = SubmitJob(officePrinter(), document, {{"media", "A4"}});
+    cupsSetServer(nullptr);
+    QVERIFY(!reason.isEmpty());
 }
 
 void TestPrinter::globalPrinterIsKept() {

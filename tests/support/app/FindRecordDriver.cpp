@@ -14,6 +14,7 @@
 #include "TStdCtrls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -26,7 +27,8 @@ bool FindRecord(TMainWindow& window, const DialogAnswer& answer, bool viaMenu) {
         if (!dialog->isVisible())
             return;
         shown = true;
-        if (!QTest::qWaitForWindowActive(dialog))
+        // Not qWaitForWindowActive: Qt counts the dialog active while its owner is.
+        if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
             qWarning("query dialog not active");
         answer(*dialog);
         // An answer that leaves the dialog up is a failure the checks report; never hang on it.
