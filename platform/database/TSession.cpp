@@ -1,7 +1,6 @@
 // The database session's aliases, read from and saved to the per-user configuration file.
 #include "TSession.h"
 
-#include "AliasConfigFile.h"
 #include "ConfigDir.h"
 #include "DatabaseError.h"
 
@@ -11,6 +10,12 @@ namespace {
 
 bool HasLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+bool IsPathLine(const QString& line) {
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals >= 0 &&
+           line.left(equals).trimmed().compare(QLatin1String("PATH"), Qt::CaseInsensitive) == 0;
 }
 
 // A parameter line that the file can hold and give back unchanged.
@@ -39,17 +44,13 @@ void TSession::Load() {
         return;
     // On failure nothing is kept, and every later call (saving included) raises again, so a
     // file that could not be read is never replaced by less than it holds.
-    const std::optional<QList<AliasEntry>> entries = ReadAliasConfig(configFilePath_);
-    aliases_.clear();
-    if (entries)
-        for (const AliasEntry& entry : *entries)
-            aliases_.append({entry.name, entry.params});
+    config_ = ReadAliasConfig(configFilePath_).value_or(AliasConfig());
     loaded_ = true;
     modified_ = false;
 }
 
-TSession::Alias* TSession::Find(const QString& name) {
-    for (Alias& alias : aliases_)
+AliasEntry* TSession::Find(const QString& name) {
+    for (AliasEntry& alias : config_.aliases)
         if (alias.name.compare(name, Qt::CaseInsensitive) == 0)
             return &alias;
     return nullptr;
@@ -62,7 +63,7 @@ void TSession::GetAliasNames(TStrings& list) {
         loaded_ = false;
     Load();
     list.Clear();
-    for (const Alias& alias : aliases_)
+    for (const AliasEntry& alias : config_.aliases)
         list.Add(alias.name);
 }
 
@@ -80,13 +81,13 @@ void TSession::AddStandardAlias(const QString& name, const QString& path,
     params.Add(QStringLiteral("DEFAULT DRIVER=") + defaultDriver);
     for (const QString& line : params.lines())
         CheckParamLine(line);
-    aliases_.append({name, params});
+    config_.aliases.append({name, params, -1, {}});
     modified_ = true;
 }
 
 void TSession::GetAliasParams(const QString& name, TStrings& list) {
     Load();
-    const Alias* alias = Find(name);
+    const AliasEntry* alias = Find(name);
     if (!alias)
         UnknownAlias(name);
     list = alias->params;
@@ -94,7 +95,7 @@ void TSession::GetAliasParams(const QString& name, TStrings& list) {
 
 void TSession::ModifyAlias(const QString& name, const TStrings& list) {
     Load();
-    Alias* alias = Find(name);
+    AliasEntry* alias = Find(name);
     if (!alias)
         UnknownAlias(name);
     for (const QString& line : list.lines())
@@ -105,23 +106,18 @@ void TSession::ModifyAlias(const QString& name, const TStrings& list) {
 
 void TSession::SaveConfigFile() {
     Load();
-    QList<AliasEntry> entries;
-    for (const Alias& alias : aliases_)
-        entries.append({alias.name, alias.params});
-    WriteAliasConfig(configFilePath_, entries);
+    WriteAliasConfig(configFilePath_, config_);
     modified_ = false;
 }
 
 QString TSession::AliasPath(const QString& name) {
     Load();
-    const Alias* alias = Find(name);
+    const AliasEntry* alias = Find(name);
     if (!alias)
         UnknownAlias(name);
-    for (const QString& line : alias->params.lines()) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (line.left(equals).trimmed().compare(QLatin1String("PATH"), Qt::CaseInsensitive) == 0)
-            return line.mid(equals + 1);
-    }
+    for (const QString& line : alias->params.lines())
+        if (IsPathLine(line))
+            return line.mid(line.indexOf(QLatin1Char('=')) + 1);
     throw EDBEngineError(QStringLiteral("Alias %1 has no PATH").arg(name));
 }
 

@@ -1,5 +1,5 @@
 // The session's aliases and their configuration file: round trip, names without regard to case,
-// damaged, read-only and non-UTF-8 files, and many aliases.
+// damaged, read-only, hand-edited, symlinked and non-UTF-8 files, and many aliases.
 #include "DatabaseError.h"
 #include "TSession.h"
 #include "TableFixture.h"
@@ -56,6 +56,9 @@ private slots:
     void malformedFile_data();
     void malformedFile();
     void badParametersAreRefused();
+    void handEditedLinesAreKept_data();
+    void handEditedLinesAreKept();
+    void symlinkedFileIsWrittenThrough();
     void unknownAlias();
     void seesWhatAnotherProgramSaved();
     void readOnlyFileIsNotReplaced();
@@ -166,6 +169,80 @@ void TestSession::badParametersAreRefused() {
     TStrings names;
     again.GetAliasNames(names);
     QCOMPARE(names.lines(), QStringList({"YKEW"}));
+}
+
+void TestSession::handEditedLinesAreKept_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("params"); // YKEW's new parameters; empty: YKEW is added
+    QTest::addColumn<QByteArray>("after");
+    const QStringList pointed = {"PATH=/new/", "DEFAULT DRIVER=PARADOX"};
+    QTest::newRow("comments, blank lines and spaces")
+        << QByteArray("; my aliases\n\n[OTHER]\n  PATH=/x/  \n# note\n[YKEW]\n; the table\n"
+                      "PATH=/old/\n\tDEFAULT DRIVER=PARADOX \n")
+        << pointed
+        << QByteArray("; my aliases\n\n[OTHER]\n  PATH=/x/  \n# note\n[YKEW]\n; the table\n"
+                      "PATH=/new/\n\tDEFAULT DRIVER=PARADOX \n");
+    QTest::newRow("line ends of the other system")
+        << QByteArray("[YKEW]\r\nPATH=/old/\r\nDEFAULT DRIVER=PARADOX\r\n") << pointed
+        << QByteArray("[YKEW]\r\nPATH=/new/\r\nDEFAULT DRIVER=PARADOX\r\n");
+    QTest::newRow("changed line loses its spaces")
+        << QByteArray("[YKEW]\n   PATH=/old/  \nDEFAULT DRIVER=PARADOX\n") << pointed
+        << QByteArray("[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n");
+    QTest::newRow("added after the last parameter")
+        << QByteArray("[YKEW]\nPATH=/old/\n; end of YKEW\n[OTHER]\nPATH=/x/\n") << pointed
+        << QByteArray("[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n; end of YKEW\n[OTHER]\n"
+                      "PATH=/x/\n");
+    QTest::newRow("added below the header")
+        << QByteArray("[YKEW]\n; nothing yet\n") << QStringList{"PATH=/new/"}
+        << QByteArray("[YKEW]\nPATH=/new/\n; nothing yet\n");
+    QTest::newRow("removed") << QByteArray("[YKEW]\nPATH=/old/\nENABLE BCD=FALSE\n; end\n")
+                             << QStringList{"PATH=/new/"}
+                             << QByteArray("[YKEW]\nPATH=/new/\n; end\n");
+    QTest::newRow("alias added, no last line break")
+        << QByteArray("; mine\n[OTHER]\nPATH=/x/") << QStringList()
+        << QByteArray("; mine\n[OTHER]\nPATH=/x/\n\n[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n");
+    QTest::newRow("alias added") << QByteArray("; mine\n[OTHER]\nPATH=/x/\n\n") << QStringList()
+                                 << QByteArray("; mine\n[OTHER]\nPATH=/x/\n\n\n[YKEW]\n"
+                                               "PATH=/new/\nDEFAULT DRIVER=PARADOX\n");
+}
+
+// Lines the programs do not change stay as they were written by hand, byte for byte.
+void TestSession::handEditedLinesAreKept() {
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, params);
+    QFETCH(QByteArray, after);
+    WriteAll(configFile_, before);
+    TSession session(configFile_);
+    if (params.isEmpty()) {
+        session.AddStandardAlias("YKEW", "/new/", "PARADOX");
+    } else {
+        TStrings lines;
+        for (const QString& line : params)
+            lines.Add(line);
+        session.ModifyAlias("YKEW", lines);
+    }
+    session.SaveConfigFile();
+    QCOMPARE(ReadAll(configFile_), after);
+    QCOMPARE(TSession(configFile_).AliasPath("YKEW"), QString("/new/"));
+}
+
+// A configuration kept elsewhere and linked in stays linked, and the file it names changes.
+void TestSession::symlinkedFileIsWrittenThrough() {
+    const QString shared = temp_.path() + "/shared/aliases.cfg";
+    QVERIFY(QDir().mkpath(temp_.path() + "/shared"));
+    WriteAll(shared, "[YKEW]\nPATH=/old/\n");
+    QVERIFY(QDir().mkpath(QFileInfo(configFile_).path()));
+    QVERIFY(QFile::link("../shared/aliases.cfg", configFile_));
+
+    TSession session(configFile_);
+    TStrings params;
+    params.Add("PATH=/new/");
+    session.ModifyAlias("YKEW", params);
+    session.SaveConfigFile();
+
+    QCOMPARE(QFileInfo(configFile_).symLinkTarget(), shared);
+    QCOMPARE(ReadAll(shared), QByteArray("[YKEW]\nPATH=/new/\n"));
+    QCOMPARE(TSession(configFile_).AliasPath("YKEW"), QString("/new/"));
 }
 
 void TestSession::unknownAlias() {
