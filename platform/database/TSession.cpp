@@ -3,6 +3,9 @@
 
 #include "ConfigDir.h"
 #include "DatabaseError.h"
+#include "Utf8KeepingBytes.h"
+
+#include <QDir>
 
 namespace ykew {
 
@@ -19,8 +22,15 @@ bool IsPathLine(const QString& line) {
 }
 
 // A parameter line that the file can hold and give back unchanged.
-void CheckParamLine(const QString& line) {
+void CheckParamLine(const QString& alias, const QString& line) {
     const QString trimmed = line.trimmed();
+    // A folder's name may hold anything but '/' and NUL; the file holds one line a parameter.
+    if (HasLineBreak(line) && IsPathLine(line))
+        throw EDBEngineError(
+            QStringLiteral("The alias %1 cannot point at the folder '%2': the database "
+                           "configuration file cannot hold a line break in a folder's name")
+                .arg(alias, QDir::toNativeSeparators(
+                                ReadableText(line.mid(line.indexOf(QLatin1Char('=')) + 1)))));
     if (HasLineBreak(line) || !trimmed.contains(QLatin1Char('=')) ||
         trimmed.startsWith(QLatin1Char('[')) || trimmed.startsWith(QLatin1Char(';')) ||
         trimmed.startsWith(QLatin1Char('#')) || trimmed != line)
@@ -80,7 +90,7 @@ void TSession::AddStandardAlias(const QString& name, const QString& path,
     params.Add(QStringLiteral("PATH=") + path);
     params.Add(QStringLiteral("DEFAULT DRIVER=") + defaultDriver);
     for (const QString& line : params.lines())
-        CheckParamLine(line);
+        CheckParamLine(name, line);
     config_.aliases.append({name, params, -1, {}});
     modified_ = true;
 }
@@ -99,7 +109,7 @@ void TSession::ModifyAlias(const QString& name, const TStrings& list) {
     if (!alias)
         UnknownAlias(name);
     for (const QString& line : list.lines())
-        CheckParamLine(line);
+        CheckParamLine(alias->name, line);
     alias->params = list;
     modified_ = true;
 }

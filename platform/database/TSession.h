@@ -26,7 +26,8 @@ public:
     void GetAliasNames(TStrings& list);
 
     // Adds a standard alias: parameters "PATH=" + path, then "DEFAULT DRIVER=" + driver.
-    // Raises when an alias of that name (compared without regard to case) exists already.
+    // Raises when an alias of that name (compared without regard to case) exists already, and
+    // when the file cannot hold the path (a line break in a folder's name).
     void AddStandardAlias(const QString& name, const QString& path, const QString& defaultDriver);
 
     // The alias's parameter lines (name=value); raises when the alias is unknown.

@@ -1,8 +1,10 @@
 // The session's aliases and their configuration file: round trip, names without regard to case,
-// damaged, read-only, hand-edited, symlinked and non-UTF-8 files, and many aliases.
+// damaged, read-only, hand-edited, symlinked and non-UTF-8 files, paths the file cannot hold,
+// and many aliases.
 #include "DatabaseError.h"
 #include "TSession.h"
 #include "TableFixture.h"
+#include "Utf8KeepingBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +58,8 @@ private slots:
     void malformedFile_data();
     void malformedFile();
     void badParametersAreRefused();
+    void pathWithLineBreakIsRefused_data();
+    void pathWithLineBreakIsRefused();
     void handEditedLinesAreKept_data();
     void handEditedLinesAreKept();
     void symlinkedFileIsWrittenThrough();
@@ -169,6 +173,46 @@ void TestSession::badParametersAreRefused() {
     TStrings names;
     again.GetAliasNames(names);
     QCOMPARE(names.lines(), QStringList({"YKEW"}));
+}
+
+void TestSession::pathWithLineBreakIsRefused_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    const QString unreadable(QChar::ReplacementCharacter);
+    QTest::newRow("added, line feed") << true << "/tmp/new\nfolder/"
+                                      << "/tmp/new" + unreadable + "folder/";
+    QTest::newRow("modified, carriage return") << false << "/tmp/new\rfolder/"
+                                               << "/tmp/new" + unreadable + "folder/";
+    QTest::newRow("modified, beside a byte not UTF-8")
+        << false << DecodeUtf8KeepingBytes("/tmp/caf\xe9\n/")
+        << "/tmp/caf" + unreadable + unreadable + "/";
+}
+
+// The file holds one parameter a line: a folder whose name holds a line break is refused with
+// its name, and the file is left as it was.
+void TestSession::pathWithLineBreakIsRefused() {
+    QFETCH(bool, adding);
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    const QByteArray content = "[OTHER]\nPATH=/x/\n";
+    WriteAll(configFile_, content + (adding ? "" : "[YKEW]\nPATH=/old/\n"));
+    const QByteArray before = ReadAll(configFile_);
+    TSession session(configFile_);
+    const QString message = ErrorOf([&] {
+        if (adding) {
+            session.AddStandardAlias("YKEW", path, "PARADOX");
+        } else {
+            TStrings params;
+            params.Add("PATH=" + path);
+            session.ModifyAlias("YKEW", params);
+        }
+    });
+    QCOMPARE(message, "The alias YKEW cannot point at the folder '" + shown +
+                          "': the database configuration file cannot hold a line break in a "
+                          "folder's name");
+    session.SaveConfigFile();
+    QCOMPARE(ReadAll(configFile_), before);
 }
 
 void TestSession::handEditedLinesAreKept_data() {

@@ -27,8 +27,11 @@ struct Column {
 void createTable(const QString& dir, const QString& tableName, const QList<Column>& columns,
                  const QList<QVariantList>& rows);
 
-// The bytes of a file; empty when it cannot be read.
+// The bytes of a file; empty when it cannot be read. Paths here and below are named as the file
+// system holds them (Utf8KeepingBytes.h).
 QByteArray fileBytes(const QString& path);
+// Writes the file whole; fails the running test (and throws) when it cannot.
+void writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // Points XDG_CONFIG_HOME at `configHome`, so that the default session and every other per-user
 // file of the code under test live there. Returns the alias configuration file's path.
