@@ -1,6 +1,7 @@
 // The whole-file replace of the settings files: written through symbolic links to the file they
 // name, read-only files left alone, permissions kept, nothing left behind, and folders whose
 // names are not UTF-8.
+#include "TableFixture.h"
 #include "Utf8KeepingBytes.h"
 #include "WholeFileWrite.h"
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace ykew;
+using ykew::fixture::removeTree;
 
 namespace {
 
@@ -113,6 +115,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
     }
+    void cleanup() { removeTree(dir_->path()); }
     void writesThroughLinks_data();
     void writesThroughLinks();
     void readOnlyFileIsLeftAlone_data();
@@ -136,19 +139,18 @@ void TestWholeFileWrite::writesThroughLinks_data() {
     QTest::newRow("new file") << QByteArray("conf/settings.txt") << Links{}
                               << QByteArray("conf/settings.txt") << false;
     QTest::newRow("link, absolute") << QByteArray("conf/settings.txt")
-                                    << Links{{"conf/settings.txt", "(absolute)"}} << shared
-                                    << true;
+                                    << Links{{"conf/settings.txt", "(absolute)"}} << shared << true;
     // Counted from the link's folder, not from the working directory.
-    QTest::newRow("link, relative") << QByteArray("conf/settings.txt")
-                                    << Links{{"conf/settings.txt", "../" + shared}} << shared
-                                    << true;
+    QTest::newRow("link, relative")
+        << QByteArray("conf/settings.txt") << Links{{"conf/settings.txt", "../" + shared}} << shared
+        << true;
     QTest::newRow("link to a link")
         << QByteArray("conf/settings.txt")
         << Links{{"conf/settings.txt", "mid.txt"}, {"conf/mid.txt", "../" + shared}} << shared
         << true;
-    QTest::newRow("dangling link") << QByteArray("conf/settings.txt")
-                                   << Links{{"conf/settings.txt", "../" + shared}} << shared
-                                   << false;
+    QTest::newRow("dangling link")
+        << QByteArray("conf/settings.txt") << Links{{"conf/settings.txt", "../" + shared}} << shared
+        << false;
     QTest::newRow("folders not UTF-8")
         << QByteArray("caf\xe9/settings.txt")
         << Links{{"caf\xe9/settings.txt", "../na\xefve/settings.txt"}}

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ykew::fixture {
@@ -112,6 +113,21 @@ QByteArray fileBytes(const QString& path) {
     QFile file;
     QString error;
     return OpenForReading(file, path, error) ? file.readAll() : QByteArray();
+}
+
+void removeTree(const QString& path) {
+    const QByteArray name = EncodeUtf8KeepingBytes(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return;
+    if (!S_ISDIR(info.st_mode)) {
+        ::unlink(name.constData());
+        return;
+    }
+    ::chmod(name.constData(), 0700);
+    for (const QString& entry : EntryNames(path))
+        removeTree(path + QLatin1Char('/') + entry);
+    ::rmdir(name.constData());
 }
 
 void writeFileBytes(const QString& path, const QByteArray& bytes) {

@@ -32,6 +32,9 @@ void createTable(const QString& dir, const QString& tableName, const QList<Colum
 QByteArray fileBytes(const QString& path);
 // Writes the file whole; fails the running test (and throws) when it cannot.
 void writeFileBytes(const QString& path, const QByteArray& bytes);
+// Removes the file or the folder with all it holds. QTemporaryDir cannot remove a name that is
+// not UTF-8, so a test that makes one removes it with this.
+void removeTree(const QString& path);
 
 // Points XDG_CONFIG_HOME at `configHome`, so that the default session and every other per-user
 // file of the code under test live there. Returns the alias configuration file's path.

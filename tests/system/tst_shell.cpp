@@ -1,5 +1,6 @@
 // The shell's "open": which program starts, with which arguments and working directory.
 #include "ShellExecute.h"
+#include "TableFixture.h"
 #include "TerminalPrograms.h"
 #include "Utf8KeepingBytes.h"
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 using namespace ykew;
+using ykew::fixture::removeTree;
 
 namespace {
 
@@ -473,6 +475,8 @@ void TestShell::realEditorProcessGetsFileAndDirectory() {
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), directory + "\nyrux data.dat\n");
+    if (!folder.isEmpty())
+        removeTree(DecodeUtf8KeepingBytes(directory));
 }
 
 void TestShell::realBrowserProcessGetsTheAddress() {

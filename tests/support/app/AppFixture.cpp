@@ -126,6 +126,8 @@ AppFixture::AppFixture(const TEditionDefinition& edition, const QByteArray& fold
 
 AppFixture::~AppFixture() {
     application_.reset();
+    if (programDir_ != dir_.path())
+        removeTree(programDir_);
     SetProgramFileDirForTesting(QString());
 }
 
