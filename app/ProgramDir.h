@@ -6,11 +6,8 @@
 namespace ykew {
 
 // The directory of the running program with its trailing directory separator, worked out afresh
-// from the program file's path at each call.
+// from the program file's path at each call; its name is the file system's, bytes that are not
+// UTF-8 included (ProgramFileDir).
 QString ProgramDir();
-
-// Tests run from the build tree, so they name the directory that stands for the program's own;
-// an empty text returns to the real one.
-void SetProgramDirForTesting(const QString& directory);
 
 } // namespace ykew

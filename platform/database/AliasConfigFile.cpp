@@ -2,21 +2,16 @@
 #include "AliasConfigFile.h"
 
 #include "DatabaseError.h"
-#include "ReadOnlyFile.h"
+#include "FileAccess.h"
+#include "SettingsFileLines.h"
 #include "TextChars.h"
+#include "Utf8KeepingBytes.h"
+#include "WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QSet>
-#include <QStringDecoder>
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ykew {
 
@@ -35,86 +30,10 @@ namespace {
                              .arg(QDir::toNativeSeparators(filePath), reason));
 }
 
-QString ErrnoText() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// The length of the well-formed UTF-8 sequence that starts at `at`; 0 when there is none.
-qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
-    const auto byte = [&bytes](qsizetype i) { return static_cast<uchar>(bytes[i]); };
-    const uchar lead = byte(at);
-    if (lead < 0x80)
-        return 1;
-    // The lead byte's high bits give the length; the shortest form is the only valid one.
-    struct Form {
-        uchar mask, bits;
-        qsizetype length;
-        char32_t smallest;
-    };
-    static constexpr Form forms[] = {
-        {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
-    const Form* form = std::find_if(std::begin(forms), std::end(forms),
-                                    [lead](const Form& f) { return (lead & f.mask) == f.bits; });
-    if (form == std::end(forms))
-        return 0;
-    const qsizetype length = form->length;
-    char32_t code = lead & static_cast<uchar>(~form->mask);
-    if (at + length > bytes.size())
-        return 0;
-    for (qsizetype i = at + 1; i < at + length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < form->smallest || code > 0x10FFFF || surrogate ? 0 : length;
-}
-
-// Bytes that are not UTF-8 stand for themselves as the lone surrogates U+DC80 to U+DCFF, so that
-// a line the programs do not change is written back byte for byte.
-constexpr char16_t RawByteBase = 0xDC00;
-
-QString DecodeLine(QByteArrayView bytes) {
-    QString text;
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype length = Utf8SequenceAt(bytes, i);
-        if (length > 0) {
-            i += length;
-            continue;
-        }
-        text += QString::fromUtf8(bytes.sliced(run, i - run));
-        text += QChar(RawByteBase + static_cast<uchar>(bytes[i]));
-        run = ++i;
-    }
-    return text + QString::fromUtf8(bytes.sliced(run));
-}
-
-QByteArray EncodeLine(QStringView text) {
-    QByteArray bytes;
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < RawByteBase + 0x80 || unit > RawByteBase + 0xFF ||
-            (i > 0 && IsPairAt(text, i - 1)))
-            continue;
-        bytes += text.sliced(run, i - run).toUtf8();
-        bytes += static_cast<char>(unit - RawByteBase);
-        run = i + 1;
-    }
-    return bytes + text.sliced(run).toUtf8();
-}
-
-// The lines of the file; most files are UTF-8 throughout and are decoded in one go.
-QStringList DecodeLines(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text.split(QLatin1Char('\n'));
-    QStringList lines;
-    for (const QByteArray& line : bytes.split('\n'))
-        lines.append(DecodeLine(line));
-    return lines;
+[[noreturn]] void ReadFailed(const QString& filePath, const QString& reason) {
+    throw EDBEngineError(QStringLiteral("Cannot read the database configuration file '%1'%2")
+                             .arg(QDir::toNativeSeparators(filePath),
+                                  reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }
 
 // An alias name as names are compared, without regard to case: each character folded on its
@@ -135,37 +54,90 @@ QString FoldedName(QStringView name) {
     return folded;
 }
 
+// A parameter line read as `old`, now `text`: left as it was when its text did not change.
+QString ParameterLine(const QString& old, const QString& text) {
+    return old.trimmed() == text ? old : ReplacementLine(old, text);
+}
+
 const char header[] =
     "; yKEW database aliases, shared by the yKEW programs of this user.\n"
     "; One [alias] section per alias; its parameters follow as name=value lines, in order.\n"
     "; The programs rewrite this file whole when they change an alias.\n";
 
+QStringList ComposeLines(const AliasConfig& config) {
+    // What each line read is to the aliases: the header of alias a, or parameter k of alias a.
+    struct Role {
+        qsizetype alias;
+        qsizetype param; // -1: the header
+    };
+    QHash<qsizetype, Role> roles;
+    for (qsizetype a = 0; a < config.aliases.size(); ++a) {
+        const AliasEntry& alias = config.aliases.at(a);
+        if (alias.headerLine >= 0)
+            roles.insert(alias.headerLine, {a, -1});
+        for (qsizetype k = 0; k < alias.paramLines.size(); ++k)
+            roles.insert(alias.paramLines.at(k), {a, k});
+    }
+    // The parameters beyond those read, after the last line that holds the alias.
+    const auto addedParams = [](const AliasEntry& alias) {
+        return alias.params.lines().mid(alias.paramLines.size());
+    };
+
+    QStringList lines;
+    for (qsizetype i = 0; i < config.lines.size(); ++i) {
+        const auto role = roles.constFind(i);
+        if (role == roles.constEnd()) {
+            lines.append(config.lines.at(i));
+            continue;
+        }
+        const AliasEntry& alias = config.aliases.at(role->alias);
+        const qsizetype read = alias.paramLines.size();
+        if (role->param < 0) {
+            lines.append(config.lines.at(i));
+            if (read == 0)
+                lines += addedParams(alias);
+            continue;
+        }
+        if (role->param < alias.params.Count())
+            lines.append(ParameterLine(config.lines.at(i), alias.params[role->param]));
+        if (role->param == read - 1)
+            lines += addedParams(alias);
+    }
+
+    if (config.lines.isEmpty())
+        lines = QString::fromLatin1(header).split(QLatin1Char('\n'));
+    for (const AliasEntry& alias : config.aliases) {
+        if (alias.headerLine < 0)
+            AppendLines(lines,
+                        QStringList{QString(), QLatin1Char('[') + alias.name + QLatin1Char(']')} +
+                            alias.params.lines());
+    }
+    return lines;
+}
+
 } // namespace
 
-std::optional<QList<AliasEntry>> ReadAliasConfig(const QString& filePath) {
-    const QFileInfo info(filePath);
-    if (!info.exists())
+std::optional<AliasConfig> ReadAliasConfig(const QString& filePath) {
+    const PathKind kind = KindOfPath(filePath);
+    if (kind == PathKind::Missing)
         return std::nullopt;
-    QFile file(filePath);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw EDBEngineError(QStringLiteral("Cannot read the database configuration file '%1'%2")
-                                 .arg(QDir::toNativeSeparators(filePath),
-                                      file.errorString().isEmpty()
-                                          ? QString()
-                                          : QStringLiteral(": ") + file.errorString()));
+    if (kind == PathKind::Directory)
+        ReadFailed(filePath, QString());
+    QFile file;
+    QString error;
+    if (!OpenForReading(file, filePath, error))
+        ReadFailed(filePath, error);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EDBEngineError(QStringLiteral("Cannot read the database configuration file '%1': %2")
-                                 .arg(QDir::toNativeSeparators(filePath), file.errorString()));
+        ReadFailed(filePath, file.errorString());
 
-    QList<AliasEntry> aliases;
+    AliasConfig config;
+    if (!bytes.isEmpty())
+        config.lines = DecodeUtf8KeepingBytes(bytes).split(QLatin1Char('\n'));
+    QList<AliasEntry>& aliases = config.aliases;
     QSet<QString> names;
-    const QStringList lines = DecodeLines(bytes);
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString trimmed = line.trimmed();
+    for (int i = 0; i < config.lines.size(); ++i) {
+        const QString trimmed = config.lines.at(i).trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) ||
             trimmed.startsWith(QLatin1Char('#')))
             continue;
@@ -177,74 +149,33 @@ std::optional<QList<AliasEntry>> ReadAliasConfig(const QString& filePath) {
             if (names.contains(folded))
                 Malformed(filePath, i + 1, QStringLiteral("alias %1 given twice").arg(name));
             names.insert(folded);
-            aliases.append({name, {}});
+            aliases.append({name, {}, i, {}});
             continue;
         }
         if (aliases.isEmpty())
             Malformed(filePath, i + 1, QStringLiteral("parameter outside an alias section"));
-        if (!line.contains(QLatin1Char('=')))
+        if (!trimmed.contains(QLatin1Char('=')))
             Malformed(filePath, i + 1, QStringLiteral("expected name=value"));
-        aliases.last().params.Add(line.trimmed());
+        aliases.last().params.Add(trimmed);
+        aliases.last().paramLines.append(i);
     }
-    return aliases;
+    return config;
 }
 
-void WriteAliasConfig(const QString& filePath, const QList<AliasEntry>& aliases) {
-    QByteArray content(header);
-    for (const AliasEntry& alias : aliases) {
-        content += "\n[" + EncodeLine(alias.name) + "]\n";
-        for (const QString& line : alias.params.lines())
-            content += EncodeLine(line) + '\n';
-    }
-
-    const QFileInfo info(filePath);
-    // Replacing the file by rename would pass over its read-only mark.
-    if (IsReadOnlyFile(info.absoluteFilePath()))
+void WriteAliasConfig(const QString& filePath, const AliasConfig& config) {
+    const QByteArray content = EncodeUtf8KeepingBytes(ComposeLines(config).join(QLatin1Char('\n')));
+    const std::optional<FileWriteFailure> failure = ReplaceFileWhole(filePath, content);
+    if (!failure)
+        return;
+    switch (failure->cause) {
+    case FileWriteFailure::Cause::ReadOnly:
         WriteFailed(filePath, QStringLiteral("the file is read-only"));
-    if (!QDir().mkpath(info.absolutePath()))
+    case FileWriteFailure::Cause::NoDirectory:
         WriteFailed(filePath, QStringLiteral("cannot create its directory"));
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                             info.fileName() + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        WriteFailed(filePath, ErrnoText());
-    auto fail = [&](const QString& reason) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        WriteFailed(filePath, reason);
-    };
-    struct stat old {};
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0)
-        fail(ErrnoText());
-    for (qsizetype written = 0; written < content.size();) {
-        const ssize_t n = ::write(fd, content.constData() + written,
-                                  static_cast<size_t>(content.size() - written));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(ErrnoText());
-        }
-        written += n;
+    case FileWriteFailure::Cause::System:
+        break;
     }
-    if (::fsync(fd) != 0)
-        fail(ErrnoText());
-    if (::close(fd) != 0) {
-        ::unlink(temporary.constData());
-        WriteFailed(filePath, ErrnoText());
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const QString reason = ErrnoText();
-        ::unlink(temporary.constData());
-        WriteFailed(filePath, reason);
-    }
-    const QByteArray directory = QFile::encodeName(info.absolutePath());
-    const int dirFd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    WriteFailed(filePath, failure->reason);
 }
 
 } // namespace ykew

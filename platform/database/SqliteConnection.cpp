@@ -3,9 +3,9 @@
 
 #include "DatabaseError.h"
 #include "ParadoxTypes.h"
+#include "Utf8KeepingBytes.h"
 
 #include <QDir>
-#include <QFile>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -72,7 +72,7 @@ SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
                 .arg(QDir::toNativeSeparators(filePath)));
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
-    const QByteArray path = filePath.toUtf8();
+    const QByteArray path = EncodeUtf8KeepingBytes(filePath);
     if (sqlite3_open_v2(path.constData(), &db_, flags, nullptr) != SQLITE_OK) {
         const QString message =
             db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
@@ -109,7 +109,7 @@ bool SqliteConnection::FileChanged() const {
 
 SqliteConnection::FileIdentity SqliteConnection::IdentityOf(const QString& filePath) {
     struct stat info {};
-    if (::stat(QFile::encodeName(filePath).constData(), &info) != 0)
+    if (::stat(EncodeUtf8KeepingBytes(filePath).constData(), &info) != 0)
         return {};
     return {static_cast<unsigned long long>(info.st_dev),
             static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),

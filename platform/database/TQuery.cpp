@@ -3,13 +3,14 @@
 #include "TQuery.h"
 
 #include "DatabaseError.h"
+#include "FileAccess.h"
 #include "ResultSet.h"
 #include "SelectStatement.h"
 #include "SqliteConnection.h"
 #include "TSession.h"
+#include "Utf8KeepingBytes.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,20 +22,21 @@ namespace {
 // The table file "<table>.db" of the directory; a file whose name differs only in letter case
 // counts, as table names never told case apart. Empty when there is none.
 QString TableFilePath(const QString& directory, const QString& table) {
-    const QDir dir(directory);
+    const QString inDirectory =
+        directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
     const QString fileName = table + QStringLiteral(".db");
-    if (QFileInfo(dir.filePath(fileName)).isFile())
-        return dir.filePath(fileName);
-    const QStringList entries = dir.entryList({QStringLiteral("*.db")}, QDir::Files);
-    for (const QString& entry : entries)
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
+    if (KindOfPath(inDirectory + fileName) == PathKind::File)
+        return inDirectory + fileName;
+    for (const QString& entry : EntryNames(directory))
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0 &&
+            KindOfPath(inDirectory + entry) == PathKind::File)
+            return inDirectory + entry;
     return {};
 }
 
 bool HasWriteBit(const QString& path) {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(EncodeUtf8KeepingBytes(path).constData(), &info) != 0)
         return false;
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
@@ -42,8 +44,8 @@ bool HasWriteBit(const QString& path) {
 // Decided by the permission bits themselves as well as by access(), so that a file nobody may
 // write stays read-only also for a user whom the system lets write anything.
 bool TableWritable(const QString& filePath, const QString& directory) {
-    const QByteArray file = QFile::encodeName(filePath);
-    const QByteArray dir = QFile::encodeName(directory);
+    const QByteArray file = EncodeUtf8KeepingBytes(filePath);
+    const QByteArray dir = EncodeUtf8KeepingBytes(directory);
     return HasWriteBit(filePath) && HasWriteBit(directory) &&
            ::access(file.constData(), W_OK) == 0 && ::access(dir.constData(), W_OK) == 0;
 }
@@ -74,7 +76,7 @@ std::unique_ptr<ResultSet> TQuery::OpenCursor() {
     if (databaseName_.isEmpty())
         throw EDBEngineError(QStringLiteral("Query '%1' names no database").arg(Name()));
     const QString directory = session_.AliasPath(databaseName_);
-    if (!QFileInfo(directory).isDir())
+    if (KindOfPath(directory) != PathKind::Directory)
         throw EDBEngineError(
             QStringLiteral("Table '%1' cannot be opened: the directory '%2' does not exist")
                 .arg(statement.table, QDir::toNativeSeparators(directory)));

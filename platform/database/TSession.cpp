@@ -1,9 +1,11 @@
 // The database session's aliases, read from and saved to the per-user configuration file.
 #include "TSession.h"
 
-#include "AliasConfigFile.h"
 #include "ConfigDir.h"
 #include "DatabaseError.h"
+#include "Utf8KeepingBytes.h"
+
+#include <QDir>
 
 namespace ykew {
 
@@ -13,9 +15,22 @@ bool HasLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
+bool IsPathLine(const QString& line) {
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals >= 0 &&
+           line.left(equals).trimmed().compare(QLatin1String("PATH"), Qt::CaseInsensitive) == 0;
+}
+
 // A parameter line that the file can hold and give back unchanged.
-void CheckParamLine(const QString& line) {
+void CheckParamLine(const QString& alias, const QString& line) {
     const QString trimmed = line.trimmed();
+    // A folder's name may hold anything but '/' and NUL; the file holds one line a parameter.
+    if (HasLineBreak(line) && IsPathLine(line))
+        throw EDBEngineError(
+            QStringLiteral("The alias %1 cannot point at the folder '%2': the database "
+                           "configuration file cannot hold a line break in a folder's name")
+                .arg(alias, QDir::toNativeSeparators(
+                                ReadableText(line.mid(line.indexOf(QLatin1Char('=')) + 1)))));
     if (HasLineBreak(line) || !trimmed.contains(QLatin1Char('=')) ||
         trimmed.startsWith(QLatin1Char('[')) || trimmed.startsWith(QLatin1Char(';')) ||
         trimmed.startsWith(QLatin1Char('#')) || trimmed != line)
@@ -39,17 +54,13 @@ void TSession::Load() {
         return;
     // On failure nothing is kept, and every later call (saving included) raises again, so a
     // file that could not be read is never replaced by less than it holds.
-    const std::optional<QList<AliasEntry>> entries = ReadAliasConfig(configFilePath_);
-    aliases_.clear();
-    if (entries)
-        for (const AliasEntry& entry : *entries)
-            aliases_.append({entry.name, entry.params});
+    config_ = ReadAliasConfig(configFilePath_).value_or(AliasConfig());
     loaded_ = true;
     modified_ = false;
 }
 
-TSession::Alias* TSession::Find(const QString& name) {
-    for (Alias& alias : aliases_)
+AliasEntry* TSession::Find(const QString& name) {
+    for (AliasEntry& alias : config_.aliases)
         if (alias.name.compare(name, Qt::CaseInsensitive) == 0)
             return &alias;
     return nullptr;
@@ -62,7 +73,7 @@ void TSession::GetAliasNames(TStrings& list) {
         loaded_ = false;
     Load();
     list.Clear();
-    for (const Alias& alias : aliases_)
+    for (const AliasEntry& alias : config_.aliases)
         list.Add(alias.name);
 }
 
@@ -79,14 +90,14 @@ void TSession::AddStandardAlias(const QString& name, const QString& path,
     params.Add(QStringLiteral("PATH=") + path);
     params.Add(QStringLiteral("DEFAULT DRIVER=") + defaultDriver);
     for (const QString& line : params.lines())
-        CheckParamLine(line);
-    aliases_.append({name, params});
+        CheckParamLine(name, line);
+    config_.aliases.append({name, params, -1, {}});
     modified_ = true;
 }
 
 void TSession::GetAliasParams(const QString& name, TStrings& list) {
     Load();
-    const Alias* alias = Find(name);
+    const AliasEntry* alias = Find(name);
     if (!alias)
         UnknownAlias(name);
     list = alias->params;
@@ -94,34 +105,29 @@ void TSession::GetAliasParams(const QString& name, TStrings& list) {
 
 void TSession::ModifyAlias(const QString& name, const TStrings& list) {
     Load();
-    Alias* alias = Find(name);
+    AliasEntry* alias = Find(name);
     if (!alias)
         UnknownAlias(name);
     for (const QString& line : list.lines())
-        CheckParamLine(line);
+        CheckParamLine(alias->name, line);
     alias->params = list;
     modified_ = true;
 }
 
 void TSession::SaveConfigFile() {
     Load();
-    QList<AliasEntry> entries;
-    for (const Alias& alias : aliases_)
-        entries.append({alias.name, alias.params});
-    WriteAliasConfig(configFilePath_, entries);
+    WriteAliasConfig(configFilePath_, config_);
     modified_ = false;
 }
 
 QString TSession::AliasPath(const QString& name) {
     Load();
-    const Alias* alias = Find(name);
+    const AliasEntry* alias = Find(name);
     if (!alias)
         UnknownAlias(name);
-    for (const QString& line : alias->params.lines()) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (line.left(equals).trimmed().compare(QLatin1String("PATH"), Qt::CaseInsensitive) == 0)
-            return line.mid(equals + 1);
-    }
+    for (const QString& line : alias->params.lines())
+        if (IsPathLine(line))
+            return line.mid(line.indexOf(QLatin1Char('=')) + 1);
     throw EDBEngineError(QStringLiteral("Alias %1 has no PATH").arg(name));
 }
 

@@ -2,6 +2,7 @@
 // user and shared by every program of the family.
 #pragma once
 
+#include "AliasConfigFile.h"
 #include "TStrings.h"
 
 #include <QString>
@@ -25,7 +26,8 @@ public:
     void GetAliasNames(TStrings& list);
 
     // Adds a standard alias: parameters "PATH=" + path, then "DEFAULT DRIVER=" + driver.
-    // Raises when an alias of that name (compared without regard to case) exists already.
+    // Raises when an alias of that name (compared without regard to case) exists already, and
+    // when the file cannot hold the path (a line break in a folder's name).
     void AddStandardAlias(const QString& name, const QString& path, const QString& defaultDriver);
 
     // The alias's parameter lines (name=value); raises when the alias is unknown.
@@ -34,7 +36,8 @@ public:
     // Replaces the alias's parameter lines; raises when the alias is unknown.
     void ModifyAlias(const QString& name, const TStrings& list);
 
-    // Writes the whole configuration (temporary file, then rename): all or nothing.
+    // Writes the whole configuration (temporary file, then rename): all or nothing. What the
+    // session did not change stays in the file as it was (WriteAliasConfig).
     void SaveConfigFile();
 
     // The directory that an alias's PATH parameter names; raises when the alias is unknown
@@ -42,17 +45,13 @@ public:
     QString AliasPath(const QString& name);
 
 private:
-    struct Alias {
-        QString name;
-        TStrings params;
-    };
     void Load();
-    Alias* Find(const QString& name);
+    AliasEntry* Find(const QString& name);
 
     QString configFilePath_;
     bool loaded_ = false;
     bool modified_ = false; // changes made since the file was last read or written
-    QList<Alias> aliases_;
+    AliasConfig config_;
 };
 
 // The process's default session, on DefaultConfigFilePath() as it stands when first used.

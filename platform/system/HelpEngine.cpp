@@ -1,9 +1,10 @@
 // One Help Topics window per program, opened and raised by the help commands.
 #include "HelpEngine.h"
 
+#include "FileAccess.h"
 #include "HelpViewer.h"
+#include "ProgramFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -22,8 +23,8 @@ QPointer<HelpViewer>& viewerSlot() {
 QString ResolveHelpFile(const QString& helpFile) {
     if (helpFile.contains(QLatin1Char('/')))
         return QFileInfo(helpFile).absoluteFilePath();
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(helpFile);
-    if (QFileInfo(besideProgram).isFile())
+    const QString besideProgram = ProgramFileDir() + helpFile;
+    if (KindOfPath(besideProgram) == PathKind::File)
         return besideProgram;
     const QString inCurrent = QDir::current().absoluteFilePath(helpFile);
     if (QFileInfo(inCurrent).isFile())

@@ -1,6 +1,8 @@
 // Parser and HTML rendering of the help file format described in HelpFile.h.
 #include "HelpFile.h"
 
+#include "FileAccess.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
@@ -24,10 +26,11 @@ const QRegularExpression& linkPattern() {
 } // namespace
 
 bool HelpFile::Load(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file;
+    QString reason;
+    if (!OpenForReading(file, path, reason, QIODevice::Text)) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return false;
     }
     *this = Parse(QString::fromUtf8(file.readAll()));

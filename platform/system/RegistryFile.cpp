@@ -2,15 +2,15 @@
 #include "RegistryFile.h"
 
 #include "ConfigDir.h"
-#include "ReadOnlyFile.h"
+#include "FileAccess.h"
 #include "RegistryError.h"
+#include "SettingsFileLines.h"
+#include "Utf8KeepingBytes.h"
+#include "WholeFileWrite.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 
 namespace ykew {
 
@@ -145,6 +145,17 @@ QString FormatValue(const RegistryValue& value) {
     return Quote(value.name) + u'=' + data;
 }
 
+// Whether the value line `line` of the file, which set `value` when it was read, says so still.
+bool SaysStill(const QString& line, const RegistryValue& value) {
+    RegistryValue read = ParseValueLine(line.trimmed());
+    // The name keeps the spelling of its first creation, which another line may have given.
+    read.name = value.name;
+    return read == value;
+}
+
+const char header[] =
+    "; yKEW registry of the current user, written whole by the programs of the family.\n";
+
 } // namespace
 
 RegistryFile::RegistryFile(QString filePath) : filePath_(std::move(filePath)) {
@@ -158,38 +169,40 @@ QString RegistryFile::DefaultFilePath() {
 void RegistryFile::Clear() {
     keys_ = {Key{}};
     index_ = {{QString(), 0}};
+    lines_.clear();
+    firstKeyLine_ = -1;
 }
 
 void RegistryFile::Load() {
-    const QFileInfo info(filePath_);
-    if (!info.exists()) {
+    const PathKind kind = KindOfPath(filePath_);
+    if (kind == PathKind::Missing) {
         Clear();
         return;
     }
-    QFile file(filePath_);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason =
-            info.isDir() ? QStringLiteral("it is a directory") : file.errorString();
-        throw ERegistryException(
+    const auto cannotRead = [this](const QString& reason) {
+        return ERegistryException(
             QStringLiteral("Cannot read the registry file %1: %2.").arg(filePath_, reason));
-    }
+    };
+    if (kind == PathKind::Directory)
+        throw cannotRead(QStringLiteral("it is a directory"));
+    QFile file;
+    QString error;
+    if (!OpenForReading(file, filePath_, error))
+        throw cannotRead(error);
     const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
-        throw ERegistryException(
-            QStringLiteral("The registry file %1 is damaged: it is not UTF-8 text.")
-                .arg(filePath_));
+    if (file.error() != QFileDevice::NoError)
+        throw cannotRead(file.errorString());
     RegistryFile loaded(filePath_);
-    loaded.Parse(text);
+    loaded.Parse(DecodeUtf8KeepingBytes(bytes));
     *this = std::move(loaded);
 }
 
 void RegistryFile::Parse(const QString& text) {
-    const QStringList lines = text.split(u'\n');
-    QString current;
-    for (qsizetype number = 0; number < lines.size(); ++number) {
-        const QString line = lines[number].trimmed();
+    if (!text.isEmpty())
+        lines_ = text.split(u'\n');
+    qsizetype current = 0;
+    for (qsizetype number = 0; number < lines_.size(); ++number) {
+        const QString line = lines_[number].trimmed();
         try {
             if (line.isEmpty() || line.startsWith(u';'))
                 continue;
@@ -199,13 +212,16 @@ void RegistryFile::Parse(const QString& text) {
                 const QString path = line.mid(1, line.size() - 2);
                 if (!SplitPath(path))
                     throw SyntaxError{QStringLiteral("'%1' is not a valid key path").arg(path)};
-                current = CreateKey(path);
+                current = index_.value(Fold(CreateKey(path)));
+                if (firstKeyLine_ < 0)
+                    firstKeyLine_ = number;
             } else if (line.startsWith(u'"')) {
-                SetValue(current, ParseValueLine(line));
+                Put(current, ParseValueLine(line), number);
             } else {
                 throw SyntaxError{
                     QStringLiteral("a key in [] or a quoted value name was expected")};
             }
+            keys_[current].lastLine = number;
         } catch (const SyntaxError& error) {
             throw ERegistryException(
                 QStringLiteral("The registry file %1 is damaged at line %2: %3.")
@@ -214,34 +230,78 @@ void RegistryFile::Parse(const QString& text) {
                     .arg(error.what));
         }
     }
+    for (Key& key : keys_)
+        key.loaded = true;
+}
+
+QStringList RegistryFile::AddedLines(const Key& key) const {
+    QStringList lines;
+    for (qsizetype i = 0; i < key.values.size(); ++i)
+        if (key.valueLines.at(i) < 0)
+            lines.append(FormatValue(key.values.at(i)));
+    return lines;
 }
 
 QString RegistryFile::ToText() const {
-    QString text = QStringLiteral("; yKEW registry of the current user, written whole by the "
-                                  "programs of the family.\n");
-    for (const Key& key : keys_) {
-        if (!key.path.isEmpty())
-            text += u'[' + key.path + QStringLiteral("]\n");
-        for (const RegistryValue& value : key.values)
-            text += FormatValue(value) + u'\n';
+    QHash<qsizetype, std::pair<qsizetype, qsizetype>> valueAt; // line: key and value
+    QHash<qsizetype, qsizetype> keyEndsAt;                     // line: key
+    for (qsizetype k = 0; k < keys_.size(); ++k) {
+        const Key& key = keys_.at(k);
+        for (qsizetype v = 0; v < key.valueLines.size(); ++v)
+            if (key.valueLines.at(v) >= 0)
+                valueAt.insert(key.valueLines.at(v), {k, v});
+        if (key.lastLine >= 0)
+            keyEndsAt.insert(key.lastLine, k);
     }
-    return text;
+    const Key& root = keys_.first();
+    QStringList lines;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        if (i == firstKeyLine_ && root.lastLine < 0)
+            lines += AddedLines(root);
+        const QString& line = lines_.at(i);
+        if (const auto at = valueAt.constFind(i); at != valueAt.constEnd()) {
+            const RegistryValue& value = keys_.at(at->first).values.at(at->second);
+            lines.append(SaysStill(line, value) ? line : ReplacementLine(line, FormatValue(value)));
+        } else {
+            lines.append(line);
+        }
+        if (const auto end = keyEndsAt.constFind(i); end != keyEndsAt.constEnd())
+            lines += AddedLines(keys_.at(*end));
+    }
+
+    if (lines_.isEmpty())
+        lines = QString::fromLatin1(header).split(u'\n');
+    QStringList added;
+    if (root.lastLine < 0 && firstKeyLine_ < 0)
+        added += AddedLines(root);
+    // A key made only by its child's line needs a line of its own once it has values.
+    for (const Key& key : keys_.sliced(1)) {
+        const QStringList values = AddedLines(key);
+        if (key.lastLine < 0 && (!key.loaded || !values.isEmpty()))
+            added += QStringList{u'[' + key.path + u']'} + values;
+    }
+    AppendLines(lines, added);
+    return lines.join(u'\n');
 }
 
 void RegistryFile::Save() const {
-    const QFileInfo info(filePath_);
-    if (!QDir().mkpath(info.absolutePath()))
+    const std::optional<FileWriteFailure> failure =
+        ReplaceFileWhole(filePath_, EncodeUtf8KeepingBytes(ToText()));
+    if (!failure)
+        return;
+    switch (failure->cause) {
+    case FileWriteFailure::Cause::NoDirectory:
         throw ERegistryException(
-            QStringLiteral("Cannot create the directory %1.").arg(info.absolutePath()));
-    // Replacing the file by rename would pass over its read-only mark.
-    if (IsReadOnlyFile(filePath_))
+            QStringLiteral("Cannot create the directory %1.").arg(failure->directory));
+    case FileWriteFailure::Cause::ReadOnly:
         throw ERegistryException(
             QStringLiteral("Cannot write the registry file %1: the file is read-only.")
                 .arg(filePath_));
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToText().toUtf8()) < 0 || !file.commit())
-        throw ERegistryException(QStringLiteral("Cannot write the registry file %1: %2.")
-                                     .arg(filePath_, file.errorString()));
+    case FileWriteFailure::Cause::System:
+        break;
+    }
+    throw ERegistryException(
+        QStringLiteral("Cannot write the registry file %1: %2.").arg(filePath_, failure->reason));
 }
 
 std::optional<QStringList> RegistryFile::SplitPath(const QString& path) {
@@ -272,7 +332,7 @@ QString RegistryFile::CreateKey(const QString& path) {
             continue;
         }
         index_.insert(Fold(wanted), keys_.size());
-        keys_.append(Key{wanted, {}});
+        keys_.append(Key{wanted, {}, {}, -1, false});
         stored = wanted;
     }
     return stored;
@@ -310,17 +370,25 @@ bool RegistryFile::SetValue(const QString& keyPath, const RegistryValue& value) 
     const auto it = index_.constFind(Fold(keyPath));
     if (it == index_.constEnd())
         return false;
-    QList<RegistryValue>& values = keys_[*it].values;
-    for (RegistryValue& existing : values) {
+    Put(*it, value, -1);
+    return true;
+}
+
+void RegistryFile::Put(qsizetype keyIndex, const RegistryValue& value, qsizetype line) {
+    Key& key = keys_[keyIndex];
+    for (qsizetype i = 0; i < key.values.size(); ++i) {
+        RegistryValue& existing = key.values[i];
         if (existing.name.compare(value.name, Qt::CaseInsensitive) == 0) {
             const QString name = existing.name;
             existing = value;
             existing.name = name;
-            return true;
+            if (line >= 0)
+                key.valueLines[i] = line;
+            return;
         }
     }
-    values.append(value);
-    return true;
+    key.values.append(value);
+    key.valueLines.append(line);
 }
 
 } // namespace ykew

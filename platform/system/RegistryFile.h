@@ -22,7 +22,8 @@ struct RegistryValue {
     bool operator==(const RegistryValue&) const = default;
 };
 
-// The file, UTF-8 text, one item a line:
+// The file, UTF-8 text (bytes that are not UTF-8 are kept as they are, Utf8KeepingBytes.h), one
+// item a line:
 //
 //   ; yKEW registry of the current user        blank lines and ';' lines are ignored
 //   "Name"=sz:"a value of the root key"        values before the first key belong to the root
@@ -37,7 +38,8 @@ struct RegistryValue {
 // are not empty and hold neither '\' nor control characters. Every key is written, with values
 // or none, parents before children; a key line also makes its missing parents. Names of keys
 // and values are compared without regard to case and keep the spelling of their first creation.
-// A value named twice in one key takes the later line.
+// A value named twice in one key takes the later line. People edit the file by hand too: a save
+// keeps every line whose key or value the program did not change, byte for byte.
 class RegistryFile {
 public:
     explicit RegistryFile(QString filePath = DefaultFilePath());
@@ -52,7 +54,8 @@ public:
     void Load();
 
     // Writes the whole registry to a temporary file that then replaces the file, so the file is
-    // either the old one or the new one. Raises ERegistryException with the cause.
+    // either the old one or the new one (ReplaceFileWhole). Raises ERegistryException with the
+    // cause.
     void Save() const;
 
     // The names of a key path ("a\b\c"; "" is the root); nullopt when a name is empty or holds
@@ -71,22 +74,33 @@ public:
     // key is missing.
     bool SetValue(const QString& keyPath, const RegistryValue& value);
 
-    // The file's text for the present contents.
+    // The file's text for the present contents: the lines loaded, with the values changed since
+    // in their places, values added after their key's last line, keys added at the end.
     QString ToText() const;
 
 private:
     struct Key {
         QString path;
         QList<RegistryValue> values;
+        // Where the loaded file holds each value (-1: added since), and the last line that
+        // belongs to the key (-1: none, the key is new or only made by a child's line).
+        QList<qsizetype> valueLines;
+        qsizetype lastLine = -1;
+        bool loaded = false;
     };
     static QString Fold(const QString& name) { return name.toCaseFolded(); }
     const Key* FindKey(const QString& path) const;
     void Clear();
     void Parse(const QString& text);
+    // Sets a value of the key at `keyIndex` read from `line` of the file (-1: not from the file).
+    void Put(qsizetype keyIndex, const RegistryValue& value, qsizetype line);
+    QStringList AddedLines(const Key& key) const;
 
     QString filePath_;
     QList<Key> keys_; // the root first, every parent before its children
     QHash<QString, qsizetype> index_;
+    QStringList lines_;           // the file as loaded, one text a line; empty: no file
+    qsizetype firstKeyLine_ = -1; // the line of the first key, above which the root's values go
 };
 
 } // namespace ykew

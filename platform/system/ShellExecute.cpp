@@ -2,6 +2,7 @@
 #include "ShellExecute.h"
 
 #include "TerminalPrograms.h"
+#include "Utf8KeepingBytes.h"
 #include "XdgDefaultApplication.h"
 
 #include <QDesktopServices>
@@ -12,6 +13,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ykew {
 
@@ -22,10 +27,29 @@ ProcessLauncher& launcherSlot() {
     return launcher;
 }
 
+// Qt hands a working directory to the system as UTF-8, which names another folder when the
+// folder's name is not UTF-8; the program inherits ours instead, set for the moment it starts.
+bool startDetachedIn(const QString& program, const QStringList& arguments,
+                     const QString& directory) {
+    if (directory.isEmpty())
+        return QProcess::startDetached(program, arguments);
+    const int ours = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (ours < 0)
+        return false;
+    bool started = false;
+    if (::chdir(EncodeUtf8KeepingBytes(directory).constData()) == 0) {
+        started = QProcess::startDetached(program, arguments);
+        if (::fchdir(ours) != 0)
+            qWarning("Cannot return to the working directory: %s", std::strerror(errno));
+    }
+    ::close(ours);
+    return started;
+}
+
 bool launch(const QString& program, const QStringList& arguments, const QString& directory) {
     if (const ProcessLauncher& launcher = launcherSlot())
         return launcher(program, arguments, directory);
-    return QProcess::startDetached(program, arguments, directory);
+    return startDetachedIn(program, arguments, directory);
 }
 
 // A file name given as an argument must not be taken for an option by the program receiving it.

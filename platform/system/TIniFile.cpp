@@ -1,6 +1,7 @@
 // The profile reader.
 #include "TIniFile.h"
 
+#include "FileAccess.h"
 #include "StrToIntDef.h"
 
 #include <QFile>
@@ -66,8 +67,10 @@ QByteArray Unquoted(const QByteArray& value) {
 TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
 QList<TIniFile::Entry> TIniFile::SectionEntries(const QString& section) const {
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString error;
+    // A file that cannot be read gives what a missing one gives.
+    if (!OpenForReading(file, fileName_, error))
         return {};
     QList<Entry> entries;
     QSet<QString> known;

@@ -17,6 +17,7 @@
 #include "TMenus.h"
 #include "TQuery.h"
 #include "TScreen.h"
+#include "Utf8KeepingBytes.h"
 #include "VEFEdition.h"
 #include "WebSite.h"
 #include "ZITEdition.h"
@@ -106,6 +107,8 @@ private slots:
     void webCommandsWithoutBrowser();
     void helpTopics_data();
     void helpTopics();
+    void filesBesideAProgramFolderNotUtf8_data();
+    void filesBesideAProgramFolderNotUtf8();
     void reloadLists_data();
     void reloadLists();
     void reloadListsWhileEditing_data();
@@ -266,14 +269,10 @@ void TestCommands::helpTopics() {
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.write("@title yKEW Help\n@topic contents | Contents\nWhat the program does.\n");
     }
-    // The bare name is looked for beside the program, then in the current directory; the test
-    // program's own directory holds no help file.
-    const QString previousDir = QDir::currentPath();
-    QDir::setCurrent(f.ProgramDirPath());
+    // The bare name is found beside the program.
     TMainWindow& w = f.Start();
 
     TriggerMenuItem(w, QStringLiteral("HelpTopics1"));
-    QDir::setCurrent(previousDir);
 
     HelpViewer* viewer = HelpWindow();
     QVERIFY(viewer != nullptr);
@@ -286,6 +285,39 @@ void TestCommands::helpTopics() {
     // A missing file is the help window's to report, never a message box of the program.
     QCOMPARE(f.ShownErrors(), QStringList());
     QCOMPARE(launches().size(), 0);
+}
+
+void TestCommands::filesBesideAProgramFolderNotUtf8_data() {
+    AddEditionRows();
+}
+
+// The data file, the notices and the help file are found in a folder named on an old disk.
+void TestCommands::filesBesideAProgramFolderNotUtf8() {
+    QFETCH(const TEditionDefinition*, edition);
+    AppFixture f(*edition, "caf\xe9");
+    f.WriteTable({});
+    writeFileBytes(f.ProgramDirPath() + QStringLiteral("yKEW.hlp"),
+                   "@title yKEW Help\n@topic contents | Contents\nWhat the program does.\n");
+    TMainWindow& w = f.Start();
+    launches().clear();
+
+    TriggerMenuItem(w, QStringLiteral("EditLists1"));
+    TriggerMenuItem(w, QStringLiteral("ReadNotices1"));
+    QCOMPARE(launches().size(), 2);
+    for (const Launch& launch : launches())
+        QVERIFY(EncodeUtf8KeepingBytes(launch.directory).endsWith("/caf\xe9/"));
+
+    const ValueList& list = edition->ValueLists.first();
+    f.WriteDataFile(dataFile({{list.section, {QStringLiteral("Entry")}}}, QStringLiteral("0")));
+    TriggerMenuItem(w, QStringLiteral("ReloadLists1"));
+    QCOMPARE(listBox(w, list)->Items().ToStringList(), QStringList{QStringLiteral("Entry")});
+
+    TriggerMenuItem(w, QStringLiteral("HelpTopics1"));
+    QVERIFY(HelpWindow() != nullptr);
+    QVERIFY(HelpWindow()->Loaded());
+    QCOMPARE(HelpWindow()->FilePath(), f.ProgramDirPath() + QStringLiteral("yKEW.hlp"));
+    HelpWindow()->close();
+    QCOMPARE(f.ShownErrors(), QStringList());
 }
 
 void TestCommands::reloadLists_data() {

@@ -1,7 +1,7 @@
 // The main window's creation across the five editions: the alias "YKEW" pointed at the program's
-// directory (and left alone when it already is), the query, the captions, the status panels,
-// the kept label captions, the browser test, and the state that each kind of failure leaves,
-// the window's fixed shape included.
+// directory (and left alone when it already is, whatever bytes its name holds), the query, the
+// captions, the status panels, the kept label captions, the browser test, and the state that
+// each kind of failure leaves, the window's fixed shape included.
 #include "AppFixture.h"
 #include "BrowserRegistration.h"
 #include "GOXEdition.h"
@@ -19,6 +19,7 @@
 #include "TScreen.h"
 #include "TSession.h"
 #include "TStdCtrls.h"
+#include "Utf8KeepingBytes.h"
 #include "VEFEdition.h"
 #include "WebSite.h"
 #include "ZITEdition.h"
@@ -111,6 +112,9 @@ private slots:
     void alias();
     void laterStartWritesNothing();
     void editionsInTwoDirectories();
+    void programFolderNotUtf8_data();
+    void programFolderNotUtf8();
+    void programFolderTheAliasCannotHold();
 
     void failureLeavesDesignState_data();
     void failureLeavesDesignState();
@@ -328,6 +332,68 @@ void TestFormCreate::editionsInTwoDirectories() {
     QVERIFY(w.MainQuery().Active());
     QCOMPARE(StoredParams().value(0), "PATH=" + zit.ProgramDirPath());
     QCOMPARE(StoredNames(), QStringList{"YKEW"});
+}
+
+void TestFormCreate::programFolderNotUtf8_data() {
+    QTest::addColumn<const TEditionDefinition*>("edition");
+    QTest::addColumn<QByteArray>("folder"); // the program directory's name, as bytes
+    const QByteArray names[] = {"caf\xe9", "\xff\xfe", "Zo\xc3\xab caf\xe9", "caf\xe9", "na\xefve"};
+    for (qsizetype i = 0; i < AllEditions().size(); ++i)
+        QTest::newRow(qPrintable(AllEditions().at(i)->ProductCode))
+            << AllEditions().at(i) << names[i];
+}
+
+// A folder named on an old disk works like any other: the alias holds its very bytes, and the
+// table, the data file and the settings are read from it and written there.
+void TestFormCreate::programFolderNotUtf8() {
+    QFETCH(const TEditionDefinition*, edition);
+    QFETCH(QByteArray, folder);
+    AppFixture f(*edition, folder);
+    QVERIFY(EncodeUtf8KeepingBytes(f.ProgramDirPath()).endsWith("/" + folder + "/"));
+    f.WriteTable({RequiredFieldsFilled(*edition)});
+    f.WriteDataFile(FilledDataFile(*edition));
+
+    TMainWindow& w = f.Start(true, false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QVERIFY(w.MainQuery().Active());
+    QCOMPARE(w.Caption(), edition->ProductTitle);
+    QCOMPARE(PanelText(w, 1), QStringLiteral(" rec. 1 of 1"));
+    QVERIFY(!ListsEmpty(w));
+    QCOMPARE(f.State().SoundFlag, true);
+    const QByteArray pathLine = "\nPATH=" + EncodeUtf8KeepingBytes(f.ProgramDirPath()) + "\n";
+    QVERIFY2(ReadAll(ConfigFile()).contains(pathLine), ReadAll(ConfigFile()).constData());
+
+    // The next start finds the alias pointed here already.
+    const QByteArray saved = ReadAll(ConfigFile());
+    f.Start(false, false);
+    QCOMPARE(f.ShownErrors(), QStringList());
+    QCOMPARE(ReadAll(ConfigFile()), saved);
+
+    // A record saved reaches the table file in that folder.
+    TQuery& query = f.MainWindow().MainQuery();
+    const QString field = ShownField(*edition, 1);
+    query.Edit();
+    query.FieldByName(field).SetAsString(QStringLiteral("Saved"));
+    query.Post();
+    query.Close();
+    query.Open();
+    QCOMPARE(query.FieldByName(field).AsString(), QStringLiteral("Saved"));
+}
+
+// The file holds one parameter a line: a folder whose name holds a line break is refused with
+// its name, as the alias step's failure.
+void TestFormCreate::programFolderTheAliasCannotHold() {
+    AppFixture f(RUXEdition(), "new\nfolder");
+    f.WriteTable({});
+    TMainWindow& w = f.Start(false, false);
+    const QString shown = f.ProgramDirPath().replace(u'\n', QChar::ReplacementCharacter);
+    QCOMPARE(f.ShownErrors(),
+             QStringList("The alias YKEW cannot point at the folder '" + shown +
+                         "': the database configuration file cannot hold a line break in a "
+                         "folder's name"));
+    QVERIFY(!QFile::exists(ConfigFile()));
+    QVERIFY(!w.MainQuery().Active());
+    QCOMPARE(w.Caption(), RUXEdition().ProductCode);
 }
 
 // A failure in the alias step or in opening the query leaves the window as designed.

@@ -1,8 +1,10 @@
 // The session's aliases and their configuration file: round trip, names without regard to case,
-// damaged, read-only and non-UTF-8 files, and many aliases.
+// damaged, read-only, hand-edited, symlinked and non-UTF-8 files, paths the file cannot hold,
+// and many aliases.
 #include "DatabaseError.h"
 #include "TSession.h"
 #include "TableFixture.h"
+#include "Utf8KeepingBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +58,11 @@ private slots:
     void malformedFile_data();
     void malformedFile();
     void badParametersAreRefused();
+    void pathWithLineBreakIsRefused_data();
+    void pathWithLineBreakIsRefused();
+    void handEditedLinesAreKept_data();
+    void handEditedLinesAreKept();
+    void symlinkedFileIsWrittenThrough();
     void unknownAlias();
     void seesWhatAnotherProgramSaved();
     void readOnlyFileIsNotReplaced();
@@ -166,6 +173,120 @@ void TestSession::badParametersAreRefused() {
     TStrings names;
     again.GetAliasNames(names);
     QCOMPARE(names.lines(), QStringList({"YKEW"}));
+}
+
+void TestSession::pathWithLineBreakIsRefused_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    const QString unreadable(QChar::ReplacementCharacter);
+    QTest::newRow("added, line feed") << true << "/tmp/new\nfolder/"
+                                      << "/tmp/new" + unreadable + "folder/";
+    QTest::newRow("modified, carriage return") << false << "/tmp/new\rfolder/"
+                                               << "/tmp/new" + unreadable + "folder/";
+    QTest::newRow("modified, beside a byte not UTF-8")
+        << false << DecodeUtf8KeepingBytes("/tmp/caf\xe9\n/")
+        << "/tmp/caf" + unreadable + unreadable + "/";
+}
+
+// The file holds one parameter a line: a folder whose name holds a line break is refused with
+// its name, and the file is left as it was.
+void TestSession::pathWithLineBreakIsRefused() {
+    QFETCH(bool, adding);
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    const QByteArray content = "[OTHER]\nPATH=/x/\n";
+    WriteAll(configFile_, content + (adding ? "" : "[YKEW]\nPATH=/old/\n"));
+    const QByteArray before = ReadAll(configFile_);
+    TSession session(configFile_);
+    const QString message = ErrorOf([&] {
+        if (adding) {
+            session.AddStandardAlias("YKEW", path, "PARADOX");
+        } else {
+            TStrings params;
+            params.Add("PATH=" + path);
+            session.ModifyAlias("YKEW", params);
+        }
+    });
+    QCOMPARE(message, "The alias YKEW cannot point at the folder '" + shown +
+                          "': the database configuration file cannot hold a line break in a "
+                          "folder's name");
+    session.SaveConfigFile();
+    QCOMPARE(ReadAll(configFile_), before);
+}
+
+void TestSession::handEditedLinesAreKept_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("params"); // YKEW's new parameters; empty: YKEW is added
+    QTest::addColumn<QByteArray>("after");
+    const QStringList pointed = {"PATH=/new/", "DEFAULT DRIVER=PARADOX"};
+    QTest::newRow("comments, blank lines and spaces")
+        << QByteArray("; my aliases\n\n[OTHER]\n  PATH=/x/  \n# note\n[YKEW]\n; the table\n"
+                      "PATH=/old/\n\tDEFAULT DRIVER=PARADOX \n")
+        << pointed
+        << QByteArray("; my aliases\n\n[OTHER]\n  PATH=/x/  \n# note\n[YKEW]\n; the table\n"
+                      "PATH=/new/\n\tDEFAULT DRIVER=PARADOX \n");
+    QTest::newRow("line ends of the other system")
+        << QByteArray("[YKEW]\r\nPATH=/old/\r\nDEFAULT DRIVER=PARADOX\r\n") << pointed
+        << QByteArray("[YKEW]\r\nPATH=/new/\r\nDEFAULT DRIVER=PARADOX\r\n");
+    QTest::newRow("changed line loses its spaces")
+        << QByteArray("[YKEW]\n   PATH=/old/  \nDEFAULT DRIVER=PARADOX\n") << pointed
+        << QByteArray("[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n");
+    QTest::newRow("added after the last parameter")
+        << QByteArray("[YKEW]\nPATH=/old/\n; end of YKEW\n[OTHER]\nPATH=/x/\n") << pointed
+        << QByteArray("[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n; end of YKEW\n[OTHER]\n"
+                      "PATH=/x/\n");
+    QTest::newRow("added below the header")
+        << QByteArray("[YKEW]\n; nothing yet\n") << QStringList{"PATH=/new/"}
+        << QByteArray("[YKEW]\nPATH=/new/\n; nothing yet\n");
+    QTest::newRow("removed") << QByteArray("[YKEW]\nPATH=/old/\nENABLE BCD=FALSE\n; end\n")
+                             << QStringList{"PATH=/new/"}
+                             << QByteArray("[YKEW]\nPATH=/new/\n; end\n");
+    QTest::newRow("alias added, no last line break")
+        << QByteArray("; mine\n[OTHER]\nPATH=/x/") << QStringList()
+        << QByteArray("; mine\n[OTHER]\nPATH=/x/\n\n[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n");
+    QTest::newRow("alias added") << QByteArray("; mine\n[OTHER]\nPATH=/x/\n\n") << QStringList()
+                                 << QByteArray("; mine\n[OTHER]\nPATH=/x/\n\n\n[YKEW]\n"
+                                               "PATH=/new/\nDEFAULT DRIVER=PARADOX\n");
+}
+
+// Lines the programs do not change stay as they were written by hand, byte for byte.
+void TestSession::handEditedLinesAreKept() {
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, params);
+    QFETCH(QByteArray, after);
+    WriteAll(configFile_, before);
+    TSession session(configFile_);
+    if (params.isEmpty()) {
+        session.AddStandardAlias("YKEW", "/new/", "PARADOX");
+    } else {
+        TStrings lines;
+        for (const QString& line : params)
+            lines.Add(line);
+        session.ModifyAlias("YKEW", lines);
+    }
+    session.SaveConfigFile();
+    QCOMPARE(ReadAll(configFile_), after);
+    QCOMPARE(TSession(configFile_).AliasPath("YKEW"), QString("/new/"));
+}
+
+// A configuration kept elsewhere and linked in stays linked, and the file it names changes.
+void TestSession::symlinkedFileIsWrittenThrough() {
+    const QString shared = temp_.path() + "/shared/aliases.cfg";
+    QVERIFY(QDir().mkpath(temp_.path() + "/shared"));
+    WriteAll(shared, "[YKEW]\nPATH=/old/\n");
+    QVERIFY(QDir().mkpath(QFileInfo(configFile_).path()));
+    QVERIFY(QFile::link("../shared/aliases.cfg", configFile_));
+
+    TSession session(configFile_);
+    TStrings params;
+    params.Add("PATH=/new/");
+    session.ModifyAlias("YKEW", params);
+    session.SaveConfigFile();
+
+    QCOMPARE(QFileInfo(configFile_).symLinkTarget(), shared);
+    QCOMPARE(ReadAll(shared), QByteArray("[YKEW]\nPATH=/new/\n"));
+    QCOMPARE(TSession(configFile_).AliasPath("YKEW"), QString("/new/"));
 }
 
 void TestSession::unknownAlias() {

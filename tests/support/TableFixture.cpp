@@ -1,8 +1,11 @@
 // Test fixtures: table files and alias configurations in temporary directories.
 #include "TableFixture.h"
 
+#include "FileAccess.h"
 #include "ParadoxTypes.h"
 #include "SqliteHelpers.h"
+#include "Utf8KeepingBytes.h"
+#include "WholeFileWrite.h"
 
 #include <QDate>
 #include <QDir>
@@ -10,6 +13,8 @@
 #include <QTest>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ykew::fixture {
 
@@ -57,12 +62,16 @@ Column Column::Memo(const QString& name, int size) {
 
 void createTable(const QString& dir, const QString& tableName, const QList<Column>& columns,
                  const QList<QVariantList>& rows) {
-    QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(tableName + QStringLiteral(".db"));
-    QFile::remove(path);
+    // Folders are named as the file system holds them (Utf8KeepingBytes.h).
+    if (KindOfPath(dir) == PathKind::Missing)
+        QDir().mkpath(dir);
+    const QString path = (dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/')) +
+                         tableName + QStringLiteral(".db");
+    const QByteArray name = EncodeUtf8KeepingBytes(path);
+    ::unlink(name.constData());
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     struct Closer {
         sqlite3* db;
         ~Closer() { sqlite3_close(db); }
@@ -101,8 +110,32 @@ void createTable(const QString& dir, const QString& tableName, const QList<Colum
 }
 
 QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file;
+    QString error;
+    return OpenForReading(file, path, error) ? file.readAll() : QByteArray();
+}
+
+void removeTree(const QString& path) {
+    const QByteArray name = EncodeUtf8KeepingBytes(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return;
+    if (!S_ISDIR(info.st_mode)) {
+        ::unlink(name.constData());
+        return;
+    }
+    ::chmod(name.constData(), 0700);
+    for (const QString& entry : EntryNames(path))
+        removeTree(path + QLatin1Char('/') + entry);
+    ::rmdir(name.constData());
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes) {
+    if (const std::optional<FileWriteFailure> failure = ReplaceFileWhole(path, bytes)) {
+        QTest::qFail(qPrintable(QStringLiteral("cannot write %1: %2").arg(path, failure->reason)),
+                     __FILE__, __LINE__);
+        throw std::runtime_error("cannot write a file");
+    }
 }
 
 QString useConfigHome(const QString& configHome) {

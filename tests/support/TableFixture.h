@@ -27,8 +27,14 @@ struct Column {
 void createTable(const QString& dir, const QString& tableName, const QList<Column>& columns,
                  const QList<QVariantList>& rows);
 
-// The bytes of a file; empty when it cannot be read.
+// The bytes of a file; empty when it cannot be read. Paths here and below are named as the file
+// system holds them (Utf8KeepingBytes.h).
 QByteArray fileBytes(const QString& path);
+// Writes the file whole; fails the running test (and throws) when it cannot.
+void writeFileBytes(const QString& path, const QByteArray& bytes);
+// Removes the file or the folder with all it holds. QTemporaryDir cannot remove a name that is
+// not UTF-8, so a test that makes one removes it with this.
+void removeTree(const QString& path);
 
 // Points XDG_CONFIG_HOME at `configHome`, so that the default session and every other per-user
 // file of the code under test live there. Returns the alias configuration file's path.

@@ -18,6 +18,9 @@
 
 using namespace ykew;
 
+enum class Write;
+Q_DECLARE_METATYPE(Write)
+
 namespace {
 
 const QString kSettingsKey = QStringLiteral("Software\\Quenderoff\\yKEW");
@@ -78,6 +81,9 @@ private slots:
     void numbersRoundTrip();
     void fileKeepsEveryTypeAndKey();
     void writesKeepOtherProgramsChanges();
+    void handEditedLinesAreKept_data();
+    void handEditedLinesAreKept();
+    void symlinkedFileIsWrittenThrough();
 
     void damagedFileIsReportedAndKept_data();
     void damagedFileIsReportedAndKept();
@@ -391,6 +397,100 @@ void TestRegistry::writesKeepOtherProgramsChanges() {
     QCOMPARE(reader.ReadString(QStringLiteral("Second")), QStringLiteral("2"));
 }
 
+// What the program writes into a file edited by hand.
+enum class Write { SoundOn, RootValue, NewKey };
+
+void TestRegistry::handEditedLinesAreKept_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray settings = "[Software\\Quenderoff\\yKEW\\Settings]";
+    QTest::newRow("changed in its place") << QByteArray("; kept by hand\n\n" + settings +
+                                                        "\n  \"Sound\"=sz:\"0\"  \n\n"
+                                                        "[Software\\Other]\n\"X\"=dword:1\n")
+                                          << Write::SoundOn
+                                          << QByteArray("; kept by hand\n\n" + settings +
+                                                        "\n\"Sound\"=sz:\"1\"\n\n"
+                                                        "[Software\\Other]\n\"X\"=dword:1\n");
+    QTest::newRow("same value written again")
+        << QByteArray(settings + "\n  \"sound\"=sz:\"1\"  \n") << Write::SoundOn
+        << QByteArray(settings + "\n  \"sound\"=sz:\"1\"  \n");
+    QTest::newRow("line ends of the other system")
+        << QByteArray(settings + "\r\n\"Sound\"=sz:\"0\"\r\n") << Write::SoundOn
+        << QByteArray(settings + "\r\n\"Sound\"=sz:\"1\"\r\n");
+    QTest::newRow("value named twice: the later line")
+        << QByteArray(settings + "\n\"Sound\"=sz:\"0\"\n\"SOUND\"=sz:\"0\"\n") << Write::SoundOn
+        << QByteArray(settings + "\n\"Sound\"=sz:\"0\"\n\"Sound\"=sz:\"1\"\n");
+    QTest::newRow("added after the key's last line")
+        << QByteArray(settings + "\n\"Other\"=sz:\"x\"\n; next\n[Software\\Other]\n")
+        << Write::SoundOn
+        << QByteArray(settings + "\n\"Other\"=sz:\"x\"\n\"Sound\"=sz:\"1\"\n; next\n"
+                                 "[Software\\Other]\n");
+    QTest::newRow("key made by its child's line")
+        << QByteArray("[Software\\Quenderoff\\yKEW\\Settings\\Deeper]\n") << Write::SoundOn
+        << QByteArray("[Software\\Quenderoff\\yKEW\\Settings\\Deeper]\n" + settings +
+                      "\n\"Sound\"=sz:\"1\"\n");
+    QTest::newRow("keys added, no last line break")
+        << QByteArray("; mine\n[Software\\Other]\n\"X\"=sz:\"y\"") << Write::SoundOn
+        << QByteArray("; mine\n[Software\\Other]\n\"X\"=sz:\"y\"\n[Software\\Quenderoff]\n"
+                      "[Software\\Quenderoff\\yKEW]\n" +
+                      settings + "\n\"Sound\"=sz:\"1\"\n");
+    QTest::newRow("bytes not UTF-8 elsewhere")
+        << QByteArray("; caf\xe9\n[Software\\Caf\xe9]\n\"Name\"=sz:\"\xff\"\n" + settings +
+                      "\n\"Sound\"=sz:\"0\"\n")
+        << Write::SoundOn
+        << QByteArray("; caf\xe9\n[Software\\Caf\xe9]\n\"Name\"=sz:\"\xff\"\n" + settings +
+                      "\n\"Sound\"=sz:\"1\"\n");
+    QTest::newRow("root value above the first key")
+        << QByteArray("; top\n\n[K]\n") << Write::RootValue
+        << QByteArray("; top\n\n\"R\"=sz:\"r\"\n[K]\n");
+    QTest::newRow("new key below the others")
+        << QByteArray("; top\n[K]\n\"v\"=sz:\"1\"\n\n; end\n") << Write::NewKey
+        << QByteArray("; top\n[K]\n\"v\"=sz:\"1\"\n\n; end\n[K\\New]\n");
+}
+
+// A save changes the lines of the values and keys it changes, and no other line.
+void TestRegistry::handEditedLinesAreKept() {
+    QFETCH(QByteArray, before);
+    QFETCH(Write, write);
+    QFETCH(QByteArray, after);
+    WriteBytes(RegistryPath(), before);
+    switch (write) {
+    case Write::SoundOn:
+        TRegIniFile(kSettingsKey)
+            .WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true);
+        break;
+    case Write::RootValue: {
+        RegistryFile file(RegistryPath());
+        file.Load();
+        QVERIFY(file.SetValue(QString(), {QStringLiteral("R"), RegValueType::String, "r", 0, {}}));
+        file.Save();
+        break;
+    }
+    case Write::NewKey:
+        QVERIFY(TRegistry().OpenKey(QStringLiteral("K\\New"), true));
+        break;
+    }
+    QCOMPARE(ReadBytes(RegistryPath()), after);
+}
+
+// A registry kept elsewhere and linked in stays linked, and the file it names changes.
+void TestRegistry::symlinkedFileIsWrittenThrough() {
+    const QString shared = dir_->path() + QStringLiteral("/shared/registry.txt");
+    WriteBytes(shared, "; shared\n");
+    QVERIFY(QDir().mkpath(QFileInfo(RegistryPath()).path()));
+    QVERIFY(QFile::link(QStringLiteral("../shared/registry.txt"), RegistryPath()));
+
+    TRegIniFile(kSettingsKey).WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true);
+
+    QCOMPARE(QFileInfo(RegistryPath()).symLinkTarget(), shared);
+    QVERIFY2(ReadBytes(shared).endsWith("[Software\\Quenderoff\\yKEW\\Settings]\n\"Sound\"="
+                                        "sz:\"1\"\n"),
+             ReadBytes(shared).constData());
+    QVERIFY(TRegIniFile(kSettingsKey)
+                .ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false));
+}
+
 void TestRegistry::damagedFileIsReportedAndKept_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("where");
@@ -403,7 +503,6 @@ void TestRegistry::damagedFileIsReportedAndKept_data() {
     QTest::newRow("unknown escape") << QByteArray("\"v\"=sz:\"\\q\"\n") << "at line 1";
     QTest::newRow("empty key name") << QByteArray("[K\\\\L]\n") << "at line 1";
     QTest::newRow("key without bracket") << QByteArray("[K\n") << "at line 1";
-    QTest::newRow("not UTF-8") << QByteArray("[K]\n\"v\"=sz:\"\xff\xfe\"\n") << "not UTF-8";
 }
 
 void TestRegistry::damagedFileIsReportedAndKept() {

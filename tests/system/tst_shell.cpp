@@ -1,14 +1,19 @@
 // The shell's "open": which program starts, with which arguments and working directory.
 #include "ShellExecute.h"
+#include "TableFixture.h"
 #include "TerminalPrograms.h"
+#include "Utf8KeepingBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ykew;
+using ykew::fixture::removeTree;
 
 namespace {
 
@@ -70,6 +75,7 @@ private slots:
     void onlyWebAddressesAreOpened_data();
     void onlyWebAddressesAreOpened();
     void programsAndDocuments();
+    void realEditorProcessGetsFileAndDirectory_data();
     void realEditorProcessGetsFileAndDirectory();
     void realBrowserProcessGetsTheAddress();
 
@@ -442,21 +448,35 @@ void TestShell::programsAndDocuments() {
     QCOMPARE(launches_[1].directory, work_.path());
 }
 
+void TestShell::realEditorProcessGetsFileAndDirectory_data() {
+    QTest::addColumn<QByteArray>("folder"); // inside the program's directory; empty: itself
+    QTest::newRow("plain") << QByteArray();
+    QTest::newRow("folder not UTF-8") << QByteArray("caf\xe9");
+}
+
 void TestShell::realEditorProcessGetsFileAndDirectory() {
+    QFETCH(QByteArray, folder);
     SetProcessLauncher({});
     QTemporaryDir logs;
     const QString log = logs.filePath("editor.log");
     const QString recorder = writeRecorder(logs.path(), "editor.sh", log);
     qputenv("VISUAL", ("'" + recorder + "'").toLocal8Bit());
+    QByteArray directory = QFile::encodeName(QDir(work_.path()).canonicalPath());
+    if (!folder.isEmpty()) {
+        directory += "/" + folder;
+        QVERIFY(::mkdir(directory.constData(), 0700) == 0 || errno == EEXIST);
+    }
 
-    QVERIFY(
-        ShellExecute(nullptr, "open", "notepad.exe", "yrux data.dat", work_.path(), SW_SHOWNORMAL));
+    const QString ours = QDir::currentPath();
+    QVERIFY(ShellExecute(nullptr, "open", "notepad.exe", "yrux data.dat",
+                         DecodeUtf8KeepingBytes(directory), SW_SHOWNORMAL));
+    QCOMPARE(QDir::currentPath(), ours);
     QTRY_VERIFY(QFile::exists(log));
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines =
-        QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, (QStringList{QDir(work_.path()).canonicalPath(), "yrux data.dat"}));
+    QCOMPARE(file.readAll(), directory + "\nyrux data.dat\n");
+    if (!folder.isEmpty())
+        removeTree(DecodeUtf8KeepingBytes(directory));
 }
 
 void TestShell::realBrowserProcessGetsTheAddress() {

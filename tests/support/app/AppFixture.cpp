@@ -6,7 +6,7 @@
 #include "GOXEdition.h"
 #include "JUPEdition.h"
 #include "MainWin.h"
-#include "ProgramDir.h"
+#include "ProgramFile.h"
 #include "QueryDlg.h"
 #include "RUXEdition.h"
 #include "TApplication.h"
@@ -15,6 +15,7 @@
 #include "TMenus.h"
 #include "TQuery.h"
 #include "TSession.h"
+#include "Utf8KeepingBytes.h"
 #include "VEFEdition.h"
 #include "ZITEdition.h"
 
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace ykew::fixture {
 
@@ -112,18 +114,25 @@ QString ProcessConfigHome() {
     return path;
 }
 
-AppFixture::AppFixture(const TEditionDefinition& edition) : edition_(edition) {
+AppFixture::AppFixture(const TEditionDefinition& edition, const QByteArray& folderName)
+    : edition_(edition), programDir_(dir_.path()) {
     ProcessConfigHome();
-    SetProgramDirForTesting(dir_.path());
+    if (!folderName.isEmpty()) {
+        programDir_ += QLatin1Char('/') + DecodeUtf8KeepingBytes(folderName);
+        QVERIFY(::mkdir(EncodeUtf8KeepingBytes(programDir_).constData(), 0700) == 0);
+    }
+    SetProgramFileDirForTesting(programDir_);
 }
 
 AppFixture::~AppFixture() {
     application_.reset();
-    SetProgramDirForTesting(QString());
+    if (programDir_ != dir_.path())
+        removeTree(programDir_);
+    SetProgramFileDirForTesting(QString());
 }
 
 QString AppFixture::ProgramDirPath() const {
-    return dir_.path() + QLatin1Char('/');
+    return programDir_ + QLatin1Char('/');
 }
 
 void AppFixture::WriteTable(const QList<QVariantMap>& rows) {
@@ -140,14 +149,11 @@ void AppFixture::WriteTable(const QList<QVariantMap>& rows) {
         }
         values.append(record);
     }
-    QFile::remove(ProgramDirPath() + edition_.MainTableName + QStringLiteral(".db"));
-    createTable(dir_.path(), edition_.MainTableName, EditionColumns(edition_), values);
+    createTable(programDir_, edition_.MainTableName, EditionColumns(edition_), values);
 }
 
 void AppFixture::WriteDataFile(const QString& text) {
-    QFile file(ProgramDirPath() + edition_.DataFile);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.fileName()));
-    file.write(text.toUtf8());
+    writeFileBytes(ProgramDirPath() + edition_.DataFile, text.toUtf8());
 }
 
 void AppFixture::ClearUserSettings() {

@@ -54,7 +54,9 @@ QString ProcessConfigHome();
 
 class AppFixture {
 public:
-    explicit AppFixture(const TEditionDefinition& edition);
+    // `folderName`, when given, is the program directory's own name, as the file system's
+    // bytes, inside the temporary directory.
+    explicit AppFixture(const TEditionDefinition& edition, const QByteArray& folderName = {});
     ~AppFixture();
 
     const TEditionDefinition& Edition() const { return edition_; }
@@ -86,6 +88,7 @@ public:
 private:
     const TEditionDefinition& edition_;
     QTemporaryDir dir_;
+    QString programDir_;
     MainWinState state_;
     std::unique_ptr<TApplication> application_;
 };
