@@ -1,8 +1,9 @@
 // Column kinds of the "PARADOX" driver and the conversions between stored and shown values.
 #include "ParadoxTypes.h"
 
+#include "DateText.h"
+
 #include <QDate>
-#include <QLocale>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -114,20 +115,6 @@ void BindValue(sqlite3_stmt* statement, int parameter, const QVariant& value, Co
                       SQLITE_TRANSIENT);
 }
 
-QString ShortDateFormat() {
-    // Asked for at every date shown or read: the pattern is worked out once for each locale.
-    static QLocale patternLocale;
-    static QString pattern;
-    const QLocale locale;
-    if (pattern.isEmpty() || locale != patternLocale) {
-        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-        pattern = locale.dateFormat(QLocale::ShortFormat);
-        pattern.replace(twoDigitYear, QStringLiteral("yyyy"));
-        patternLocale = locale;
-    }
-    return pattern;
-}
-
 QString DisplayText(const QVariant& value, ColumnKind kind) {
     if (value.isNull())
         return {};
@@ -135,7 +122,7 @@ QString DisplayText(const QVariant& value, ColumnKind kind) {
     case ColumnKind::Logical:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case ColumnKind::Date:
-        return QLocale().toString(value.toDate(), ShortDateFormat());
+        return DateText(value.toDate());
     case ColumnKind::AutoInc:
         return QString::number(value.toLongLong());
     case ColumnKind::Alpha:
