@@ -171,11 +171,24 @@ void DisplayFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+void UnmarkedFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* value = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray text =
+        WithoutDirectionMarks(QString::fromUtf8(value, sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void RegisterDisplayFunction(sqlite3* db) {
     sqlite3_create_function_v2(db, "ykew_display", 2, SQLITE_UTF8, nullptr, DisplayFunction,
                                nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "ykew_unmarked", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               UnmarkedFunction, nullptr, nullptr, nullptr);
 }
 
 QString QuoteIdentifier(const QString& name) {

@@ -34,7 +34,8 @@ void BindValue(sqlite3_stmt* statement, int parameter, const QVariant& value, Co
 QString DisplayText(const QVariant& value, ColumnKind kind);
 
 // Registers ykew_display(value, kind) on a connection: the display text of a stored LOGICAL
-// ('L') or DATE ('D') value, NULL for NULL. LIKE on such columns is run against it.
+// ('L') or DATE ('D') value, NULL for NULL. LIKE on such columns is run against it. And
+// ykew_unmarked(text): the text without direction marks, NULL for NULL.
 void RegisterDisplayFunction(sqlite3* db);
 
 // "name" with embedded quotes doubled, for identifiers put into statement text.
