@@ -46,9 +46,10 @@ TQueryDialog::TQueryDialog(TApplication& application, const TEditionDefinition& 
                                            "case sensitive search."),
                             windowText, 30, 14, Client());
     queryLabel_->SetAutoSize(false);
-    queryLabel_->setWordWrap(true);
     queryLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     queryLabel_->resize(238, 26);
+    // Last, so that the label fits the caption to its size at once, not only once it is shown.
+    queryLabel_->SetWordWrap(true);
     searchOnLabel_ = makeLabel(QStringLiteral("SearchOnLabel"), QStringLiteral("Searching on :"),
                                clBlack, 28, 50, Client());
     fieldNameLabel_ = makeLabel(QStringLiteral("FieldNameLabel"), QStringLiteral("Unknown"),

@@ -1,8 +1,9 @@
 // Column kinds of the "PARADOX" driver and the conversions between stored and shown values.
 #include "ParadoxTypes.h"
 
+#include "DateText.h"
+
 #include <QDate>
-#include <QLocale>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -114,20 +115,6 @@ void BindValue(sqlite3_stmt* statement, int parameter, const QVariant& value, Co
                       SQLITE_TRANSIENT);
 }
 
-QString ShortDateFormat() {
-    // Asked for at every date shown or read: the pattern is worked out once for each locale.
-    static QLocale patternLocale;
-    static QString pattern;
-    const QLocale locale;
-    if (pattern.isEmpty() || locale != patternLocale) {
-        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-        pattern = locale.dateFormat(QLocale::ShortFormat);
-        pattern.replace(twoDigitYear, QStringLiteral("yyyy"));
-        patternLocale = locale;
-    }
-    return pattern;
-}
-
 QString DisplayText(const QVariant& value, ColumnKind kind) {
     if (value.isNull())
         return {};
@@ -135,7 +122,7 @@ QString DisplayText(const QVariant& value, ColumnKind kind) {
     case ColumnKind::Logical:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case ColumnKind::Date:
-        return QLocale().toString(value.toDate(), ShortDateFormat());
+        return DateText(value.toDate());
     case ColumnKind::AutoInc:
         return QString::number(value.toLongLong());
     case ColumnKind::Alpha:
@@ -184,11 +171,24 @@ void DisplayFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+void UnmarkedFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* value = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray text =
+        WithoutDirectionMarks(QString::fromUtf8(value, sqlite3_value_bytes(argv[0]))).toUtf8();
+    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void RegisterDisplayFunction(sqlite3* db) {
     sqlite3_create_function_v2(db, "ykew_display", 2, SQLITE_UTF8, nullptr, DisplayFunction,
                                nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "ykew_unmarked", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               UnmarkedFunction, nullptr, nullptr, nullptr);
 }
 
 QString QuoteIdentifier(const QString& name) {

@@ -32,12 +32,10 @@ void BindValue(sqlite3_stmt* statement, int parameter, const QVariant& value, Co
 
 // The text a field shows for a value: "True"/"False", the locale's short date, digits, text.
 QString DisplayText(const QVariant& value, ColumnKind kind);
-// The locale's short date format with a two-digit year widened to four digits, so that the
-// shown text can be written back without losing the century.
-QString ShortDateFormat();
 
 // Registers ykew_display(value, kind) on a connection: the display text of a stored LOGICAL
-// ('L') or DATE ('D') value, NULL for NULL. LIKE on such columns is run against it.
+// ('L') or DATE ('D') value, NULL for NULL. LIKE on such columns is run against it. And
+// ykew_unmarked(text): the text without direction marks, NULL for NULL.
 void RegisterDisplayFunction(sqlite3* db);
 
 // "name" with embedded quotes doubled, for identifiers put into statement text.

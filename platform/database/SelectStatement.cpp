@@ -2,6 +2,7 @@
 #include "SelectStatement.h"
 
 #include "DatabaseError.h"
+#include "DateText.h"
 
 #include <vector>
 
@@ -159,6 +160,33 @@ SelectStatement SelectStatement::Parse(const QString& sql) {
     return result;
 }
 
+namespace {
+
+bool IsSymbol(const QString& text, const Token& token, QChar symbol) {
+    return token.type == TokenType::Symbol && text.at(token.start) == symbol;
+}
+
+// Where the right operand of the LIKE at `like` ends, when it is one literal with at most an
+// ESCAPE literal after it; -1 when it is any other expression.
+qsizetype LiteralOperandEnd(const QString& text, const std::vector<Token>& tokens, size_t like) {
+    size_t last = like + 1;
+    if (last >= tokens.size() || tokens[last].type != TokenType::Literal)
+        return -1;
+    if (last + 2 < tokens.size() && IsKeyword(text, tokens[last + 1], "escape") &&
+        tokens[last + 2].type == TokenType::Literal)
+        last += 2;
+    const size_t after = last + 1;
+    const bool operandEnds =
+        after >= tokens.size() || IsSymbol(text, tokens[after], QLatin1Char(')')) ||
+        IsSymbol(text, tokens[after], QLatin1Char(';')) ||
+        IsSymbol(text, tokens[after], QLatin1Char(',')) || IsKeyword(text, tokens[after], "and") ||
+        IsKeyword(text, tokens[after], "or") || IsKeyword(text, tokens[after], "order") ||
+        IsKeyword(text, tokens[after], "group") || IsKeyword(text, tokens[after], "limit");
+    return operandEnds ? tokens[last].start + tokens[last].length : -1;
+}
+
+} // namespace
+
 QString RewriteLikeOnShownText(const QString& condition,
                                const std::function<ColumnKind(const QString&)>& kindOf) {
     const std::vector<Token> all = Tokenize(condition);
@@ -190,10 +218,30 @@ QString RewriteLikeOnShownText(const QString& condition,
         if (start < copied)
             continue;
         result += condition.mid(copied, start - copied);
-        result += QStringLiteral("ykew_display(%1, '%2')")
-                      .arg(condition.mid(start, token.start + token.length - start),
-                           kind == ColumnKind::Logical ? QStringLiteral("L") : QStringLiteral("D"));
+        const QString shown =
+            QStringLiteral("ykew_display(%1, '%2')")
+                .arg(condition.mid(start, token.start + token.length - start),
+                     kind == ColumnKind::Logical ? QStringLiteral("L") : QStringLiteral("D"));
         copied = token.start + token.length;
+        const qsizetype operandEnd =
+            kind == ColumnKind::Date ? LiteralOperandEnd(condition, tokens, next) : -1;
+        if (operandEnd < 0) {
+            result += shown;
+            continue;
+        }
+        // Some locales put invisible direction marks into a date: a pattern typed without
+        // them, or with only some of them, matches the date as it looks.
+        const Token& pattern = tokens[next + 1];
+        const qsizetype patternEnd = pattern.start + pattern.length;
+        const QString like = condition.mid(copied, operandEnd - copied);
+        const QString unmarkedLike = condition.mid(copied, pattern.start - copied) +
+                                     WithoutDirectionMarks(TokenText(condition, pattern)) +
+                                     condition.mid(patternEnd, operandEnd - patternEnd);
+        const bool negated = next != i + 1;
+        result += QStringLiteral("(%1%2 %3 ykew_unmarked(%1)%4)")
+                      .arg(shown, like, negated ? QStringLiteral("and") : QStringLiteral("or"),
+                           unmarkedLike);
+        copied = operandEnd;
     }
     result += condition.mid(copied);
     return result;

@@ -22,7 +22,9 @@ struct SelectStatement {
 };
 
 // Puts each LOGICAL or DATE column that stands before LIKE (or NOT LIKE) into
-// ykew_display(column, kind), so that the pattern meets the text the user sees.
+// ykew_display(column, kind), so that the pattern meets the text the user sees. A DATE column
+// whose pattern is one literal also matches when the date and the pattern, both without
+// direction marks, match.
 QString RewriteLikeOnShownText(const QString& condition,
                                const std::function<ColumnKind(const QString&)>& kindOf);
 

@@ -1,6 +1,7 @@
 // The data set's record operations: the edit buffer, Insert, Edit, Post, Cancel and Delete, and
 // the field values they work on.
 #include "DatabaseError.h"
+#include "DateText.h"
 #include "ResultSet.h"
 #include "TDataSet.h"
 #include "TDataSource.h"
@@ -28,7 +29,9 @@ QVariant Normalized(const TField& field, const QVariant& value) {
     case TFieldType::ftBoolean:
         return value.toBool();
     case TFieldType::ftDate: {
-        const QDate date = value.toDate();
+        // A text is a date as the user types it; other values convert as they are.
+        const QDate date =
+            value.typeId() == QMetaType::QString ? ParseDateText(value.toString()) : value.toDate();
         if (!date.isValid())
             throw EDatabaseError(QStringLiteral("'%1' is not a valid date").arg(value.toString()));
         return date;

@@ -2,11 +2,9 @@
 #include "TField.h"
 
 #include "DatabaseError.h"
+#include "DateText.h"
 #include "ParadoxTypes.h"
 #include "TDataSet.h"
-
-#include <QDate>
-#include <QLocale>
 
 namespace ykew {
 
@@ -26,28 +24,6 @@ ColumnKind KindOf(TFieldType type) {
         break;
     }
     return ColumnKind::Memo;
-}
-
-// A date typed in the form the field shows, in the locale's own short form (a two-digit year
-// is put into the hundred years around today), or as yyyy-MM-dd.
-QDate ParseDate(const QString& text) {
-    const QLocale locale;
-    QDate date = locale.toDate(text, ShortDateFormat());
-    if (date.isValid())
-        return date;
-    date = locale.toDate(text, QLocale::ShortFormat);
-    if (date.isValid()) {
-        const QString format = locale.dateFormat(QLocale::ShortFormat);
-        if (!format.contains(QLatin1String("yyyy"))) {
-            const int thisYear = QDate::currentDate().year();
-            int year = thisYear - thisYear % 100 + date.year() % 100;
-            if (year > thisYear + 20)
-                year -= 100;
-            date.setDate(year, date.month(), date.day());
-        }
-        return date;
-    }
-    return QDate::fromString(text, Qt::ISODate);
 }
 
 } // namespace
@@ -91,7 +67,7 @@ void TField::SetAsString(const QString& text) {
         return;
     }
     case TFieldType::ftDate: {
-        const QDate date = ParseDate(text.trimmed());
+        const QDate date = ParseDateText(text);
         if (!date.isValid())
             throw EDatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
         SetValue(date);

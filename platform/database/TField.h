@@ -41,7 +41,7 @@ public:
     virtual QString AsString() const;
     // Writes the value from text: an empty text empties the field; a string field keeps at
     // most Size() characters; a Boolean takes "True"/"False" (any letter case); a date takes
-    // the locale's short date format; anything else raises EDatabaseError.
+    // what ParseDateText reads; anything else raises EDatabaseError.
     virtual void SetAsString(const QString& text);
 
     // Asks the controls on the data set's data sources to put the focus into the control

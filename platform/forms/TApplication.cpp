@@ -27,11 +27,12 @@ TApplication::TApplication() {
     Q_ASSERT_X(QApplication::instance() != nullptr, "TApplication", "needs a QApplication");
     currentApplication = this;
     // The forms ask for the face they were drawn with. Where the system lacks it, a condensed face
-    // stands in, narrow enough that captions and labels fit the places the forms give them.
+    // stands in, narrow enough that captions and labels fit the places the forms give them; else
+    // the narrowest of the faces that desktops commonly have.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("DejaVu Sans Condensed"),
                                 QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans")});
+                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 TApplication::~TApplication() {

@@ -4,6 +4,7 @@
 #include "OneLineInput.h"
 #include "TField.h"
 
+#include <QCollator>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,11 +13,25 @@
 namespace ykew {
 
 namespace {
-// Alphabetical order: letter case counts only between otherwise equal items.
-bool sortsBefore(const QString& a, const QString& b) {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
+// Alphabetical order as the user's locale has it; letter case counts only between otherwise
+// equal items. The C locale has no alphabet of its own: there the character codes decide.
+class ItemOrder {
+public:
+    ItemOrder() {
+        collator_.setCaseSensitivity(Qt::CaseInsensitive);
+        byCode_ = collator_.locale().language() == QLocale::C;
+    }
+
+    bool operator()(const QString& a, const QString& b) const {
+        const int folded =
+            byCode_ ? QString::compare(a, b, Qt::CaseInsensitive) : collator_.compare(a, b);
+        return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+    }
+
+private:
+    QCollator collator_;
+    bool byCode_ = false;
+};
 } // namespace
 
 int TComboBoxItems::Count() const {
@@ -39,20 +54,29 @@ void TComboBoxItems::Clear() {
 }
 
 void TComboBoxItems::Add(const QString& item) {
-    box_.ChangeItems([this, &item] {
-        int at = box_.count();
-        if (box_.Sorted()) {
-            at = 0;
-            while (at < box_.count() && !sortsBefore(item, box_.itemText(at)))
-                ++at;
-        }
-        box_.insertItem(at, item);
-    });
+    AddStrings(TStrings({item}));
 }
 
 void TComboBoxItems::AddStrings(const TStrings& items) {
-    for (int i = 0; i < items.Count(); ++i)
-        Add(items[i]);
+    const ItemOrder order;
+    box_.ChangeItems([this, &items, &order] {
+        for (int i = 0; i < items.Count(); ++i) {
+            const QString& item = items[i];
+            // After the items it does not sort before, as the sorted list keeps them.
+            int at = box_.count();
+            if (box_.Sorted()) {
+                int low = 0;
+                while (low < at) {
+                    const int middle = low + (at - low) / 2;
+                    if (order(item, box_.itemText(middle)))
+                        at = middle;
+                    else
+                        low = middle + 1;
+                }
+            }
+            box_.insertItem(at, item);
+        }
+    });
 }
 
 QStringList TComboBoxItems::ToStringList() const {
@@ -87,7 +111,7 @@ void TDBComboBox::SetSorted(bool sorted) {
     if (!sorted_)
         return;
     QStringList list = items_.ToStringList();
-    std::stable_sort(list.begin(), list.end(), sortsBefore);
+    std::stable_sort(list.begin(), list.end(), ItemOrder());
     ChangeItems([this, &list] {
         clear();
         addItems(list);

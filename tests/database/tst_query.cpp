@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <fcntl.h>
 #include <functional>
@@ -99,6 +100,8 @@ private slots:
     void reselectFindsQuotedValues();
     void like_data();
     void like();
+    void dateLikeAsItLooks_data();
+    void dateLikeAsItLooks();
     void fieldBinding_data();
     void fieldBinding();
     void readOnlyTable();
@@ -237,6 +240,43 @@ void TestQuery::like() {
     DatabaseFixture db;
     MakeRux(db);
     auto query = db.query(QString("Select * from rux where %1 like '%2'").arg(field, pattern));
+    query->Open();
+    QTEST(DatabaseFixture::walk(*query, "Title"), "titles");
+}
+
+// In Arabic the shown date carries invisible right-to-left marks: a pattern typed as the date
+// looks finds it, with or without the marks, and the patterns that found it before still do.
+void TestQuery::dateLikeAsItLooks_data() {
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QStringList>("titles");
+    const QString rlm = QStringLiteral("\u200f");
+    QTest::newRow("as it looks") << QStringLiteral("Date like '%٥/١/٢٠٢٤%'")
+                                 << QStringList{"Fort Apache"};
+    QTest::newRow("with its marks")
+        << QStringLiteral("Date like '%٥%1/١%1/٢٠٢٤%'").arg(rlm) << QStringList{"Fort Apache"};
+    QTest::newRow("with some marks")
+        << QStringLiteral("Date like '%٥%1/١/٢٠٢٤%'").arg(rlm) << QStringList{"Fort Apache"};
+    QTest::newRow("underscore for a mark")
+        << QStringLiteral("Date like '%٥_/%'") << QStringList{"Fort Apache"};
+    QTest::newRow("year") << QStringLiteral("Date like '%/٢٠٢٤%'")
+                          << QStringList{"Fort Apache", "100% Pure"};
+    QTest::newRow("not like") << QStringLiteral("Date not like '%٥/١/٢٠٢٤%'")
+                              << QStringList{"the searchers", "100% Pure"};
+    QTest::newRow("escape") << QStringLiteral("Date like '٥/١/٢٠٢٤' escape '!' or Title = 'x'")
+                            << QStringList{"Fort Apache"};
+    QTest::newRow("with another condition")
+        << QStringLiteral("(rux.Date like '%/١/%') and Lent = 1") << QStringList{"Fort Apache"};
+    QTest::newRow("ascii digits") << QStringLiteral("Date like '%2024%'") << QStringList{};
+}
+
+void TestQuery::dateLikeAsItLooks() {
+    QFETCH(QString, condition);
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    const auto english =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    DatabaseFixture db;
+    MakeRux(db);
+    auto query = db.query(QStringLiteral("Select * from rux where ") + condition);
     query->Open();
     QTEST(DatabaseFixture::walk(*query, "Title"), "titles");
 }

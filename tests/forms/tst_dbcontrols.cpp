@@ -1,7 +1,8 @@
 // The data-aware controls over a real table: what they show, that they change nothing outside
 // edit or insert state, how typed text reaches the field, the size limit of string fields, one
-// line of plain text in the one-line controls, the grayed check box, the sorted item list and text
-// kept as typed, the memo without a limit, and putting the focus into a field's control.
+// line of plain text in the one-line controls, the grayed check box, the item list sorted in the
+// user's alphabet and text kept as typed, the memo without a limit, and putting the focus into a
+// field's control.
 #include "DatabaseError.h"
 #include "TApplication.h"
 #include "TComCtrls.h"
@@ -21,6 +22,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +141,8 @@ private slots:
     void loadedValuesAreNotUserEdits();
     void cancelShowsTheRecordAgain();
     void comboItemsSortedAndClearKeepsText();
+    void comboItemsInTheUsersAlphabet_data();
+    void comboItemsInTheUsersAlphabet();
     void comboKeepsTextAsTyped();
     void wheelChangesOnlyTheFocusedBox();
     void memoTakesMoreThanItsRecordSize();
@@ -520,6 +524,47 @@ void TestDBControls::comboItemsSortedAndClearKeepsText() {
     QCOMPARE(f.format->Items().Count(), 0);
     QCOMPARE(f.format->Text(), QStringLiteral("DVD"));
     QVERIFY(!f.format->Modified());
+}
+
+void TestDBControls::comboItemsInTheUsersAlphabet_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("de_DE umlauts")
+        << "de_DE" << QStringList{"Zeta", "Über", "Ärger", "zebra", "Apfel", "Ofen", "Öl"}
+        << QStringList{"Apfel", "Ärger", "Ofen", "Öl", "Über", "zebra", "Zeta"};
+    QTest::newRow("tr_TR dotted and dotless i")
+        << "tr_TR" << QStringList{"Jale", "İzmir", "ılık", "incir", "Irmak", "Hasan"}
+        << QStringList{"Hasan", "ılık", "Irmak", "incir", "İzmir", "Jale"};
+    QTest::newRow("en_GB accents") << "en_GB" << QStringList{"Zoë", "Émile", "eagle", "Eve"}
+                                   << QStringList{"eagle", "Émile", "Eve", "Zoë"};
+    QTest::newRow("de_DE letter case only between equal items")
+        << "de_DE" << QStringList{"dvd", "Blu-ray", "DVD", "blu-ray"}
+        << QStringList{"Blu-ray", "blu-ray", "DVD", "dvd"};
+    QTest::newRow("C by character codes") << "C" << QStringList{"Zeta", "Ärger", "apfel", "Über"}
+                                          << QStringList{"apfel", "Zeta", "Ärger", "Über"};
+}
+
+// Filled item by item, all at once, or sorted afterwards: the same order.
+void TestDBControls::comboItemsInTheUsersAlphabet() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, items);
+    QLocale::setDefault(QLocale(locale));
+    const auto backToC = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    TDBComboBox oneByOne(QStringLiteral("OneByOne"), nullptr);
+    oneByOne.SetSorted(true);
+    for (const QString& item : items)
+        oneByOne.Items().Add(item);
+    QTEST(oneByOne.Items().ToStringList(), "sorted");
+    TDBComboBox allAtOnce(QStringLiteral("AllAtOnce"), nullptr);
+    allAtOnce.SetSorted(true);
+    allAtOnce.Items().AddStrings(TStrings(items));
+    QTEST(allAtOnce.Items().ToStringList(), "sorted");
+    TDBComboBox sortedLater(QStringLiteral("SortedLater"), nullptr);
+    sortedLater.Items().AddStrings(TStrings(items));
+    QCOMPARE(sortedLater.Items().ToStringList(), items);
+    sortedLater.SetSorted(true);
+    QTEST(sortedLater.Items().ToStringList(), "sorted");
 }
 
 void TestDBControls::comboKeepsTextAsTyped() {
