@@ -248,30 +248,13 @@ void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVar
     }
     if (sqlite3_changes(connection_->Handle()) != 1)
         RefuseGone(Write::Save);
+    transaction.Commit();
     for (const auto& entry : values) {
         const ResultColumn& column = columns_[static_cast<size_t>(entry.first)];
         if (column.type.kind == ColumnKind::AutoInc)
-            connection_->SetKnownHighest(table_, column.name, std::nullopt);
+            connection_->Highest().Rewritten(table_, column.name);
     }
-    transaction.Commit();
     lastRead_.reset();
-}
-
-// One more than this is the next number of the auto-increment column. Scanning for it costs a
-// walk over the whole table, so the highest number is kept while this connection alone writes.
-qint64 ResultSet::HighestNumber(int column) const {
-    const QString& name = columns_[static_cast<size_t>(column)].name;
-    if (const std::optional<qint64> known = connection_->KnownHighest(table_, name))
-        return *known;
-    sqlite3_stmt* statement =
-        connection_->Prepare(QStringLiteral("SELECT COALESCE(MAX(%1),0) FROM %2")
-                                 .arg(QuoteIdentifier(name), QuoteIdentifier(table_)));
-    StatementReset reset(statement);
-    if (sqlite3_step(statement) != SQLITE_ROW)
-        connection_->Fail();
-    const qint64 highest = sqlite3_column_int64(statement, 0);
-    connection_->SetKnownHighest(table_, name, highest);
-    return highest;
 }
 
 void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
@@ -288,7 +271,8 @@ void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVar
         if (columns_[i].type.kind != ColumnKind::AutoInc)
             continue;
         const int column = static_cast<int>(i);
-        numbers.emplace_back(column, HighestNumber(column) + 1);
+        numbers.emplace_back(column,
+                             connection_->Highest().Next(*connection_, table_, columns_[i].name));
         bound.emplace_back(column, static_cast<qlonglong>(numbers.back().second));
     }
     QStringList names;
@@ -315,7 +299,7 @@ void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVar
     const qint64 rowId = sqlite3_last_insert_rowid(connection_->Handle());
     transaction.Commit();
     for (const auto& [column, number] : numbers)
-        connection_->SetKnownHighest(table_, columns_[static_cast<size_t>(column)].name, number);
+        connection_->Highest().Stored(table_, columns_[static_cast<size_t>(column)].name, number);
     rowIds_.insert(rowIds_.begin() + position, rowId);
 }
 
@@ -331,16 +315,10 @@ void ResultSet::Remove(qsizetype position) {
     }
     if (sqlite3_changes(connection_->Handle()) != 1)
         RefuseGone(Write::Delete);
-    // Without the record that held the highest number, the highest must be looked for again.
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].type.kind != ColumnKind::AutoInc)
-            continue;
-        const std::optional<qint64> known = connection_->KnownHighest(table_, columns_[i].name);
-        const QVariant& number = stored.values[i];
-        if (known && (number.isNull() || number.toLongLong() >= *known))
-            connection_->SetKnownHighest(table_, columns_[i].name, std::nullopt);
-    }
     transaction.Commit();
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].type.kind == ColumnKind::AutoInc)
+            connection_->Highest().Removed(table_, columns_[i].name, stored.values[i]);
     rowIds_.erase(rowIds_.begin() + position);
     lastRead_.reset();
 }

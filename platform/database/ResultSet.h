@@ -77,7 +77,6 @@ private:
     std::optional<StoredRecord> ReadStored(qint64 rowId) const;
     // Raises unless the record at `position` is stored as the set read it; returns it.
     StoredRecord CheckAsRead(qsizetype position, Write write) const;
-    qint64 HighestNumber(int column) const;
     [[noreturn]] void Refuse(Write write, const QString& cause) const;
     [[noreturn]] void RefuseGone(Write write) const;
 

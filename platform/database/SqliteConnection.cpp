@@ -205,7 +205,7 @@ SqliteConnection::FileFate SqliteConnection::BeginWrite() {
         return FileFate::Overwritten;
     }
     if (!sameVersion)
-        knownHighest_.clear();
+        highest_.ForgetAll();
     settledVersion_ = version;
     settled_ = now;
     return FileFate::Kept;
@@ -226,22 +226,6 @@ void SqliteConnection::RollbackWrite() noexcept {
     // left as it was and the state it was settled in still holds.
     if (!sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-std::optional<qint64> SqliteConnection::KnownHighest(const QString& table,
-                                                     const QString& column) const {
-    const auto found = knownHighest_.find({table, column});
-    if (found == knownHighest_.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void SqliteConnection::SetKnownHighest(const QString& table, const QString& column,
-                                       std::optional<qint64> highest) {
-    if (highest)
-        knownHighest_[{table, column}] = *highest;
-    else
-        knownHighest_.erase({table, column});
 }
 
 StatementReset::~StatementReset() {

@@ -2,14 +2,14 @@
 // the file between its own writes.
 #pragma once
 
+#include "HighestNumbers.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -76,11 +76,8 @@ public:
     void CommitWrite();
     void RollbackWrite() noexcept;
 
-    // The highest number of an auto-increment column as this connection knows it, so that a
-    // new record need not scan the table for it. Forgotten whenever another connection commits.
-    std::optional<qint64> KnownHighest(const QString& table, const QString& column) const;
-    void SetKnownHighest(const QString& table, const QString& column,
-                         std::optional<qint64> highest);
+    // The highest auto-increment numbers, forgotten whenever another connection commits.
+    HighestNumbers& Highest() { return highest_; }
 
 private:
     sqlite3_stmt* Compile(const std::string& text, unsigned flags);
@@ -109,7 +106,7 @@ private:
     // stays is a write that SQLite did not see.
     FileIdentity settled_;
     std::optional<qint64> settledVersion_;
-    std::map<std::pair<QString, QString>, qint64> knownHighest_;
+    HighestNumbers highest_;
 };
 
 // Resets a cached statement and clears its bindings when the scope ends.

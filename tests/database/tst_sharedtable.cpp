@@ -68,6 +68,8 @@ private slots:
     void fileDeletedOrReplaced_data();
     void fileDeletedOrReplaced();
     void autoIncrementWithSecondWriter();
+    void autoIncrementOverOtherValues_data();
+    void autoIncrementOverOtherValues();
     void writeAheadLogFile();
 };
 
@@ -277,6 +279,49 @@ void TestSharedTable::autoIncrementWithSecondWriter() {
     QCOMPARE(Add(*query, "after another delete"), 22);
     QCOMPARE(highest(), 22);
     QCOMPARE(other.value("SELECT COUNT(*) FROM rux WHERE Tracks = 22"), QVariant(qlonglong(1)));
+}
+
+void TestSharedTable::autoIncrementOverOtherValues_data() {
+    QTest::addColumn<QVariantList>("stored"); // put into Tracks by another tool, beside 1 and 2
+    QTest::addColumn<QList<qlonglong>>("added");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("text that is no number")
+        << QVariantList{"n/a", ""} << QList<qlonglong>{3, 4} << QString();
+    QTest::newRow("number written as text")
+        << QVariantList{"150", "n/a"} << QList<qlonglong>{151, 152} << QString();
+    QTest::newRow("fraction") << QVariantList{"7.5"} << QList<qlonglong>{3, 4} << QString();
+    QTest::newRow("no number left")
+        << QVariantList{"9223372036854775807"} << QList<qlonglong>{}
+        << "No number is left for field 'Tracks' after 9223372036854775807";
+}
+
+// Whatever else the column holds, a new record is numbered one above the highest whole number
+// in it, and never takes a number stored already.
+void TestSharedTable::autoIncrementOverOtherValues() {
+    QFETCH(QVariantList, stored);
+    QFETCH(QList<qlonglong>, added);
+    QFETCH(QString, error);
+    DatabaseFixture db;
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A", "B"}));
+    auto query = db.query("select * from rux");
+    query->Open();
+    OtherProgram other(db.dir() + "rux.db");
+    for (const QVariant& value : stored)
+        other.exec("INSERT INTO rux (Title, Tracks) VALUES ('other', ?)", {value});
+
+    QList<qlonglong> numbers;
+    for (qsizetype i = 0; i < added.size(); ++i)
+        numbers.append(Add(*query, "ours"));
+    QCOMPARE(numbers, added);
+    if (!error.isEmpty()) {
+        QCOMPARE(DatabaseFixture::errorOf([&] { Add(*query, "ours"); }), error);
+        QCOMPARE(query->State(), TDataSetState::dsInsert);
+    }
+    QCOMPARE(other.value("SELECT COUNT(*) FROM rux WHERE Title = 'ours'"),
+             QVariant(qlonglong(added.size())));
+    QCOMPARE(other.value("SELECT COUNT(*) FROM (SELECT Tracks FROM rux GROUP BY Tracks "
+                         "HAVING COUNT(*) > 1)"),
+             QVariant(qlonglong(0)));
 }
 
 // A table file another tool switched to write-ahead logging: the other program's commits, and
