@@ -60,16 +60,19 @@ QString FailureText(int code, const QString& filePath, const QString& sqliteMess
     return sqliteMessage;
 }
 
+// SQLite takes an empty file for an empty database, so the table would only be reported
+// missing; the file is what is wrong.
+EDBEngineError EmptyFileError(const QString& filePath) {
+    return EDBEngineError(QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
+                              .arg(QDir::toNativeSeparators(filePath)));
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
     : filePath_(filePath), readOnly_(readOnly), identity_(IdentityOf(filePath)) {
-    // SQLite takes an empty file for an empty database, so the table would only be reported
-    // missing; the file is what is wrong.
     if (identity_.size == 0)
-        throw EDBEngineError(
-            QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
-                .arg(QDir::toNativeSeparators(filePath)));
+        throw EmptyFileError(filePath);
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     const QByteArray path = filePath.toUtf8();
@@ -157,6 +160,9 @@ void SqliteConnection::Execute(const char* sql) {
 }
 
 void SqliteConnection::Fail(const QString& context) const {
+    // Emptied while open, the file reads as a database without tables.
+    if (IdentityOf(filePath_).size == 0)
+        throw EmptyFileError(filePath_);
     const QString message = FailureText(sqlite3_extended_errcode(db_), filePath_,
                                         QString::fromUtf8(sqlite3_errmsg(db_)));
     throw EDBEngineError(context.isEmpty() ? message : context + QStringLiteral(": ") + message);

@@ -51,7 +51,7 @@ public:
 
     // SQLite's last error as an engine error, after `context` when one is given. Failures of the
     // file itself (damaged, not a table file, locked, unreadable, moved, a journal that cannot be
-    // rolled back) name the file.
+    // rolled back, emptied) name the file.
     [[noreturn]] void Fail(const QString& context = {}) const;
 
     // SQLite's count of commits to the file by other connections: it changes whenever another

@@ -57,6 +57,7 @@ class TestTableFile : public QObject {
 private slots:
     void damagedFiles_data();
     void damagedFiles();
+    void emptiedWhileOpen();
 };
 
 void TestTableFile::damagedFiles_data() {
@@ -105,6 +106,28 @@ void TestTableFile::damagedFiles() {
     error.replace("%1", QDir::toNativeSeparators(file));
     error.replace("%2", QDir::toNativeSeparators(db.dir()));
     QCOMPARE(message, error);
+}
+
+// Emptied while the set is open, the file is told to be empty by the next record read, as at
+// the next opening, rather than as a table that does not exist.
+void TestTableFile::emptiedWhileOpen() {
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A", "B"}));
+    auto query = db.query("select * from rux");
+    query->Open();
+    QCOMPARE(query->FieldByName("Title").AsString(), QString("A"));
+    QVERIFY(QFile::resize(file, 0));
+    const QString empty = QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
+                              .arg(QDir::toNativeSeparators(file));
+
+    QCOMPARE(DatabaseFixture::errorOf([&] {
+                 query->Next();
+                 query->FieldByName("Title").AsString();
+             }),
+             empty);
+    query->Close();
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Open(); }), empty);
 }
 
 QTEST_GUILESS_MAIN(TestTableFile)
