@@ -42,16 +42,18 @@ quint64 Digested(quint64 digest, const void* bytes, size_t size) {
     return (digest ^ hash) * 0x9E3779B97F4A7C15ULL + size;
 }
 
-QString FileCause(SqliteConnection::FileFate fate, const QString& file) {
-    switch (fate) {
-    case SqliteConnection::FileFate::Deleted:
+QString FileCause(FileChange change, const QString& file) {
+    switch (change) {
+    case FileChange::Deleted:
         return QStringLiteral("the table file '%1' has been deleted").arg(file);
-    case SqliteConnection::FileFate::Replaced:
+    case FileChange::Replaced:
         return QStringLiteral("the table file '%1' has been replaced by another file").arg(file);
-    case SqliteConnection::FileFate::Overwritten:
+    case FileChange::Emptied:
+    case FileChange::Overwritten:
         return QStringLiteral("the table file '%1' has been overwritten by another program")
             .arg(file);
-    case SqliteConnection::FileFate::Kept:
+    case FileChange::Kept:
+    case FileChange::CommittedByOthers:
         break;
     }
     return {};
@@ -100,8 +102,7 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
     const SqliteConnection::StatementPtr rows = connection_->PrepareOnce(select);
     if (!sqlite3_stmt_readonly(rows.get()))
         throw EDBEngineError(QStringLiteral("The statement would change the table"));
-    // Taken before the rows: a commit between the two then only costs a needless reread.
-    readVersion_ = CurrentVersion();
+    readChanges_ = connection_->ChangesSeen();
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
         rowIds_.push_back(sqlite3_column_int64(rows.get(), 0));
@@ -112,11 +113,7 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
 bool ResultSet::SameResultAs(const SqliteConnection& connection, const SelectStatement& statement,
                              bool live) const {
     return &connection == connection_.get() && live == live_ && statement == statement_ &&
-           readVersion_.dataVersion && CurrentVersion() == readVersion_;
-}
-
-ResultSet::FileVersion ResultSet::CurrentVersion() const {
-    return {connection_->DataVersion(), sqlite3_total_changes64(connection_->Handle())};
+           connection.ChangesSeen() == readChanges_;
 }
 
 ResultSet::~ResultSet() = default;
@@ -126,9 +123,9 @@ ResultSet::~ResultSet() = default;
 class ResultSet::WriteTransaction {
 public:
     WriteTransaction(const ResultSet& set, Write write) : connection_(*set.connection_) {
-        const SqliteConnection::FileFate fate = connection_.BeginWrite();
-        if (fate != SqliteConnection::FileFate::Kept)
-            set.Refuse(write, FileCause(fate, QDir::toNativeSeparators(connection_.FilePath())));
+        const FileChange change = connection_.BeginWrite();
+        if (change != FileChange::Kept)
+            set.Refuse(write, FileCause(change, QDir::toNativeSeparators(connection_.FilePath())));
     }
     ~WriteTransaction() {
         if (!committed_)

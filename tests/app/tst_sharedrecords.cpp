@@ -40,6 +40,8 @@ private slots:
     void writeWhileOtherProgramWrites();
     void tableFileOverwritten_data() { AddEditionRows(); }
     void tableFileOverwritten();
+    void tableFileTouched_data() { AddEditionRows(); }
+    void tableFileTouched();
 };
 
 void TestSharedRecords::initTestCase() {
@@ -153,8 +155,9 @@ void TestSharedRecords::writeWhileOtherProgramWrites() {
 }
 
 // Another table file copied over the one in use, of the same shape so that SQLite cannot tell:
-// Save is refused and the file keeps exactly what was copied; after Reset Data Set the set is
-// the new file's and saves go into it.
+// Save is refused, as the record is no longer the one typed over, and the file keeps exactly
+// what was copied; Undo Changes shows the record the file holds now; after Reset Data Set the
+// set is the new file's and saves go into it.
 void TestSharedRecords::tableFileOverwritten() {
     QFETCH(const TEditionDefinition*, edition);
     AppFixture fixture(*edition);
@@ -174,13 +177,13 @@ void TestSharedRecords::tableFileOverwritten() {
 
     command(window, "Save");
 
-    QCOMPARE(fixture.ShownErrors(),
-             QStringList{refusal("saved", tableFileGone(file, "overwritten by another program"))});
+    QCOMPARE(fixture.ShownErrors(), QStringList{refusal("saved", recordChanged(file))});
     QCOMPARE(fileBytes(file), fileBytes(copied));
     QCOMPARE(window.MainDataSource().State(), TDataSetState::dsEdit);
     QCOMPARE(shown(window), QString("Typed"));
     command(window, "Undo");
     QCOMPARE(window.MainDataSource().State(), TDataSetState::dsBrowse);
+    QCOMPARE(shown(window), QString("Eagle"));
 
     command(window, "Reset");
     QCOMPARE(shown(window), QString("Delta"));
@@ -189,6 +192,25 @@ void TestSharedRecords::tableFileOverwritten() {
     command(window, "Save");
     QCOMPARE(fixture.ShownErrors().size(), 1);
     QCOMPARE(fixture::stored(*edition, field), QStringList({"Typed", "Eagle", "Foxtrot"}));
+}
+
+// A table file whose time another program moved on, its records untouched: Save goes through.
+void TestSharedRecords::tableFileTouched() {
+    QFETCH(const TEditionDefinition*, edition);
+    AppFixture fixture(*edition);
+    fixture.WriteTable(threeRecords(*edition));
+    TMainWindow& window = start(fixture);
+    const QString field = ShownField(*edition, 1);
+    command(window, "Next");
+    command(window, "Edit");
+    typeInto(window, field, "Typed");
+    touchFile(TableFile(fixture));
+
+    command(window, "Save");
+
+    QCOMPARE(fixture.ShownErrors(), QStringList());
+    QCOMPARE(window.MainDataSource().State(), TDataSetState::dsBrowse);
+    QCOMPARE(fixture::stored(*edition, field), QStringList({"Alpha", "Typed", "Charlie"}));
 }
 
 QTEST_MAIN(TestSharedRecords)

@@ -34,21 +34,6 @@ void Scribble(const QString& path, qint64 offset, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// A table file beside the journal of a change another program had begun and not finished (it
-// stopped, or its machine did): SQLite must roll the change back before the file can be read.
-void LeaveUnfinishedChange(const QString& dir, const QString& fromDir) {
-    createTable(fromDir, "rux", sampleColumns(), sampleRows(Titles(20)));
-    OtherProgram other(fromDir + "/rux.db");
-    // Unsynced, the journal is valid as soon as it is written; copied now, it is what a crash
-    // would leave behind.
-    other.exec("PRAGMA synchronous = OFF");
-    other.exec("BEGIN");
-    other.exec("UPDATE rux SET Title = 'unfinished'");
-    QVERIFY(QFile::copy(fromDir + "/rux.db", dir + "rux.db"));
-    QVERIFY(QFile::copy(fromDir + "/rux.db-journal", dir + "rux.db-journal"));
-    other.exec("ROLLBACK");
-}
-
 } // namespace
 
 class TestTableFile : public QObject {
@@ -95,7 +80,8 @@ void TestTableFile::damagedFiles() {
         // Page 1 is the schema, page 2 the table's root; the third holds records.
         Scribble(file, 2 * pageSize, QByteArray(pageSize, '\xff'));
     } else if (damage == "journal") {
-        LeaveUnfinishedChange(db.dir(), db.dir() + "crashed");
+        createTable(db.dir(), "rux", sampleColumns(), sampleRows(Titles(20)));
+        leaveUnfinishedChange(file);
         MakeReadOnly(file);
     }
     auto query = db.query("select * from rux");
