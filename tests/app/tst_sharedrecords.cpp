@@ -29,6 +29,16 @@ QString Statement(const TEditionDefinition& edition, const char* pattern) {
                                             QuoteIdentifier(ShownField(edition, 1)));
 }
 
+// The main window started on the fixture's table, its second record in edit state with "Typed"
+// typed into DBEdit1.
+TMainWindow& TypeIntoSecond(AppFixture& fixture) {
+    TMainWindow& window = start(fixture);
+    command(window, "Next");
+    command(window, "Edit");
+    typeInto(window, ShownField(fixture.Edition(), 1), "Typed");
+    return window;
+}
+
 } // namespace
 
 class TestSharedRecords : public QObject {
@@ -122,11 +132,8 @@ void TestSharedRecords::writeWhileOtherProgramWrites() {
     QFETCH(QStringList, storedAfter);
     AppFixture fixture(*edition);
     fixture.WriteTable(threeRecords(*edition));
-    TMainWindow& window = start(fixture);
+    TMainWindow& window = TypeIntoSecond(fixture);
     const QString field = ShownField(*edition, 1);
-    command(window, "Next");
-    command(window, "Edit");
-    typeInto(window, field, "Typed");
     OtherProgram other(TableFile(fixture));
     other.exec(meanwhile);
     const QByteArray stored = fileBytes(TableFile(fixture));
@@ -168,11 +175,8 @@ void TestSharedRecords::tableFileOverwritten() {
     QVERIFY(QFile::rename(file, copied));
     fixture.WriteTable(threeRecords(*edition));
     QCOMPARE(fileBytes(file).mid(24, 16), fileBytes(copied).mid(24, 16));
-    TMainWindow& window = start(fixture);
+    TMainWindow& window = TypeIntoSecond(fixture);
     const QString field = ShownField(*edition, 1);
-    command(window, "Next");
-    command(window, "Edit");
-    typeInto(window, field, "Typed");
     overwriteInPlace(file, copied);
 
     command(window, "Save");
@@ -199,11 +203,8 @@ void TestSharedRecords::tableFileTouched() {
     QFETCH(const TEditionDefinition*, edition);
     AppFixture fixture(*edition);
     fixture.WriteTable(threeRecords(*edition));
-    TMainWindow& window = start(fixture);
+    TMainWindow& window = TypeIntoSecond(fixture);
     const QString field = ShownField(*edition, 1);
-    command(window, "Next");
-    command(window, "Edit");
-    typeInto(window, field, "Typed");
     touchFile(TableFile(fixture));
 
     command(window, "Save");
