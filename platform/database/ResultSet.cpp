@@ -42,16 +42,18 @@ quint64 Digested(quint64 digest, const void* bytes, size_t size) {
     return (digest ^ hash) * 0x9E3779B97F4A7C15ULL + size;
 }
 
-QString FileCause(SqliteConnection::FileFate fate, const QString& file) {
-    switch (fate) {
-    case SqliteConnection::FileFate::Deleted:
+QString FileCause(FileChange change, const QString& file) {
+    switch (change) {
+    case FileChange::Deleted:
         return QStringLiteral("the table file '%1' has been deleted").arg(file);
-    case SqliteConnection::FileFate::Replaced:
+    case FileChange::Replaced:
         return QStringLiteral("the table file '%1' has been replaced by another file").arg(file);
-    case SqliteConnection::FileFate::Overwritten:
+    case FileChange::Emptied:
+    case FileChange::Overwritten:
         return QStringLiteral("the table file '%1' has been overwritten by another program")
             .arg(file);
-    case SqliteConnection::FileFate::Kept:
+    case FileChange::Kept:
+    case FileChange::CommittedByOthers:
         break;
     }
     return {};
@@ -100,8 +102,7 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
     const SqliteConnection::StatementPtr rows = connection_->PrepareOnce(select);
     if (!sqlite3_stmt_readonly(rows.get()))
         throw EDBEngineError(QStringLiteral("The statement would change the table"));
-    // Taken before the rows: a commit between the two then only costs a needless reread.
-    readVersion_ = CurrentVersion();
+    readChanges_ = connection_->ChangesSeen();
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
         rowIds_.push_back(sqlite3_column_int64(rows.get(), 0));
@@ -112,11 +113,7 @@ ResultSet::ResultSet(std::shared_ptr<SqliteConnection> connection, const SelectS
 bool ResultSet::SameResultAs(const SqliteConnection& connection, const SelectStatement& statement,
                              bool live) const {
     return &connection == connection_.get() && live == live_ && statement == statement_ &&
-           readVersion_.dataVersion && CurrentVersion() == readVersion_;
-}
-
-ResultSet::FileVersion ResultSet::CurrentVersion() const {
-    return {connection_->DataVersion(), sqlite3_total_changes64(connection_->Handle())};
+           connection.ChangesSeen() == readChanges_;
 }
 
 ResultSet::~ResultSet() = default;
@@ -126,9 +123,9 @@ ResultSet::~ResultSet() = default;
 class ResultSet::WriteTransaction {
 public:
     WriteTransaction(const ResultSet& set, Write write) : connection_(*set.connection_) {
-        const SqliteConnection::FileFate fate = connection_.BeginWrite();
-        if (fate != SqliteConnection::FileFate::Kept)
-            set.Refuse(write, FileCause(fate, QDir::toNativeSeparators(connection_.FilePath())));
+        const FileChange change = connection_.BeginWrite();
+        if (change != FileChange::Kept)
+            set.Refuse(write, FileCause(change, QDir::toNativeSeparators(connection_.FilePath())));
     }
     ~WriteTransaction() {
         if (!committed_)
@@ -248,30 +245,13 @@ void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVar
     }
     if (sqlite3_changes(connection_->Handle()) != 1)
         RefuseGone(Write::Save);
+    transaction.Commit();
     for (const auto& entry : values) {
         const ResultColumn& column = columns_[static_cast<size_t>(entry.first)];
         if (column.type.kind == ColumnKind::AutoInc)
-            connection_->SetKnownHighest(table_, column.name, std::nullopt);
+            connection_->Highest().Rewritten(table_, column.name);
     }
-    transaction.Commit();
     lastRead_.reset();
-}
-
-// One more than this is the next number of the auto-increment column. Scanning for it costs a
-// walk over the whole table, so the highest number is kept while this connection alone writes.
-qint64 ResultSet::HighestNumber(int column) const {
-    const QString& name = columns_[static_cast<size_t>(column)].name;
-    if (const std::optional<qint64> known = connection_->KnownHighest(table_, name))
-        return *known;
-    sqlite3_stmt* statement =
-        connection_->Prepare(QStringLiteral("SELECT COALESCE(MAX(%1),0) FROM %2")
-                                 .arg(QuoteIdentifier(name), QuoteIdentifier(table_)));
-    StatementReset reset(statement);
-    if (sqlite3_step(statement) != SQLITE_ROW)
-        connection_->Fail();
-    const qint64 highest = sqlite3_column_int64(statement, 0);
-    connection_->SetKnownHighest(table_, name, highest);
-    return highest;
 }
 
 void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
@@ -288,7 +268,8 @@ void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVar
         if (columns_[i].type.kind != ColumnKind::AutoInc)
             continue;
         const int column = static_cast<int>(i);
-        numbers.emplace_back(column, HighestNumber(column) + 1);
+        numbers.emplace_back(column,
+                             connection_->Highest().Next(*connection_, table_, columns_[i].name));
         bound.emplace_back(column, static_cast<qlonglong>(numbers.back().second));
     }
     QStringList names;
@@ -315,7 +296,7 @@ void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVar
     const qint64 rowId = sqlite3_last_insert_rowid(connection_->Handle());
     transaction.Commit();
     for (const auto& [column, number] : numbers)
-        connection_->SetKnownHighest(table_, columns_[static_cast<size_t>(column)].name, number);
+        connection_->Highest().Stored(table_, columns_[static_cast<size_t>(column)].name, number);
     rowIds_.insert(rowIds_.begin() + position, rowId);
 }
 
@@ -331,16 +312,10 @@ void ResultSet::Remove(qsizetype position) {
     }
     if (sqlite3_changes(connection_->Handle()) != 1)
         RefuseGone(Write::Delete);
-    // Without the record that held the highest number, the highest must be looked for again.
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].type.kind != ColumnKind::AutoInc)
-            continue;
-        const std::optional<qint64> known = connection_->KnownHighest(table_, columns_[i].name);
-        const QVariant& number = stored.values[i];
-        if (known && (number.isNull() || number.toLongLong() >= *known))
-            connection_->SetKnownHighest(table_, columns_[i].name, std::nullopt);
-    }
     transaction.Commit();
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].type.kind == ColumnKind::AutoInc)
+            connection_->Highest().Removed(table_, columns_[i].name, stored.values[i]);
     rowIds_.erase(rowIds_.begin() + position);
     lastRead_.reset();
 }

@@ -40,8 +40,9 @@ public:
     bool Live() const { return live_; }
 
     // Whether running the statement on the connection now would give this very set: the same
-    // statement and liveness on the same connection, with nothing written to the file since
-    // the set was read, by this connection or any other.
+    // statement and liveness on the same connection, with no change to the file taken in since
+    // the set was read. Asked after the connection's CheckFile, so that it has seen what other
+    // programs did.
     bool SameResultAs(const SqliteConnection& connection, const SelectStatement& statement,
                       bool live) const;
 
@@ -77,7 +78,6 @@ private:
     std::optional<StoredRecord> ReadStored(qint64 rowId) const;
     // Raises unless the record at `position` is stored as the set read it; returns it.
     StoredRecord CheckAsRead(qsizetype position, Write write) const;
-    qint64 HighestNumber(int column) const;
     [[noreturn]] void Refuse(Write write, const QString& cause) const;
     [[noreturn]] void RefuseGone(Write write) const;
 
@@ -87,15 +87,6 @@ private:
         std::optional<quint64> digest; // none when the record had gone
     };
     mutable std::optional<ReadRecord> lastRead_;
-    // What tells whether the file may have changed: SQLite's count of commits by other
-    // connections, and the rows changed through this connection.
-    struct FileVersion {
-        std::optional<qint64> dataVersion; // none when it could not be read: never the same
-        qint64 ownChanges = 0;
-        bool operator==(const FileVersion&) const = default;
-    };
-    FileVersion CurrentVersion() const;
-
     std::shared_ptr<SqliteConnection> connection_;
     QString table_;
     bool live_;
@@ -103,7 +94,7 @@ private:
     std::deque<qint64> rowIds_;
     sqlite3_stmt* fetchStatement_ = nullptr; // kept by the connection
     SelectStatement statement_;
-    FileVersion readVersion_;
+    qint64 readChanges_ = 0; // the connection's ChangesSeen when the set was read
 };
 
 } // namespace ykew

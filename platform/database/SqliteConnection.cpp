@@ -1,4 +1,5 @@
-// One open SQLite table file with its prepared statements kept for reuse.
+// One open SQLite table file with its prepared statements kept for reuse, and what it knows of
+// the file.
 #include "SqliteConnection.h"
 
 #include "DatabaseError.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace ykew {
 
@@ -60,16 +60,19 @@ QString FailureText(int code, const QString& filePath, const QString& sqliteMess
     return sqliteMessage;
 }
 
+// SQLite takes an empty file for an empty database, so the table would only be reported
+// missing; the file is what is wrong.
+EDBEngineError EmptyFileError(const QString& filePath) {
+    return EDBEngineError(QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
+                              .arg(QDir::toNativeSeparators(filePath)));
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
-    : filePath_(filePath), readOnly_(readOnly), identity_(IdentityOf(filePath)) {
-    // SQLite takes an empty file for an empty database, so the table would only be reported
-    // missing; the file is what is wrong.
-    if (identity_.size == 0)
-        throw EDBEngineError(
-            QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
-                .arg(QDir::toNativeSeparators(filePath)));
+    : filePath_(filePath), readOnly_(readOnly) {
+    if (FileSnapshot::OnDisk(filePath, std::nullopt).size == 0)
+        throw EmptyFileError(filePath);
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     const QByteArray path = EncodeUtf8KeepingBytes(filePath);
@@ -88,8 +91,7 @@ SqliteConnection::SqliteConnection(const QString& filePath, bool readOnly)
     RegisterDisplayFunction(db_);
     // Read before the file's state is taken: reading may roll back a journal left behind.
     // A file that cannot be read is reported by the first statement that reads it.
-    settledVersion_ = DataVersion();
-    settled_ = IdentityOf(filePath_);
+    snapshot_ = Snapshot();
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -100,20 +102,6 @@ SqliteConnection::~SqliteConnection() {
 
 bool SqliteConnection::IsReadOnly() const {
     return readOnly_ || sqlite3_db_readonly(db_, "main") == 1;
-}
-
-bool SqliteConnection::FileChanged() const {
-    const FileIdentity now = IdentityOf(filePath_);
-    return !now.SameFile(identity_) || now != settled_;
-}
-
-SqliteConnection::FileIdentity SqliteConnection::IdentityOf(const QString& filePath) {
-    struct stat info {};
-    if (::stat(EncodeUtf8KeepingBytes(filePath).constData(), &info) != 0)
-        return {};
-    return {static_cast<unsigned long long>(info.st_dev),
-            static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
-            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
 }
 
 sqlite3_stmt* SqliteConnection::Prepare(const QString& sql) {
@@ -157,58 +145,68 @@ void SqliteConnection::Execute(const char* sql) {
 }
 
 void SqliteConnection::Fail(const QString& context) const {
+    // Emptied while open, the file reads as a database without tables.
+    if (FileSnapshot::OnDisk(filePath_, std::nullopt).size == 0)
+        throw EmptyFileError(filePath_);
     const QString message = FailureText(sqlite3_extended_errcode(db_), filePath_,
                                         QString::fromUtf8(sqlite3_errmsg(db_)));
     throw EDBEngineError(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
 }
 
-// The first value of a statement's first row, as text; nothing when it fails. Never raises, so
-// that it can be used inside a transaction that must be ended whatever happens.
-std::optional<QByteArray> SqliteConnection::FirstValue(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK)
-        return std::nullopt;
-    std::optional<QByteArray> value;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    return value;
-}
-
 std::optional<qint64> SqliteConnection::DataVersion() {
-    const std::optional<QByteArray> version = FirstValue("PRAGMA data_version");
-    if (!version)
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr) != SQLITE_OK)
         return std::nullopt;
-    return version->toLongLong();
+    std::optional<qint64> version;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
 }
 
-bool SqliteConnection::InWalMode() {
-    return FirstValue("PRAGMA journal_mode").value_or(QByteArray()).toLower() == "wal";
+FileChange SqliteConnection::CheckFile() {
+    const FileSnapshot now = Snapshot();
+    const FileChange change = Compare(snapshot_, now);
+    if (change == FileChange::Kept || IsGone(change))
+        return change;
+    DropCaches();
+    TakeIn(now);
+    return change;
 }
 
-SqliteConnection::FileFate SqliteConnection::BeginWrite() {
-    const FileIdentity before = IdentityOf(filePath_);
-    if (before.size < 0)
-        return FileFate::Deleted;
-    if (!before.SameFile(identity_))
-        return FileFate::Replaced;
+void SqliteConnection::TakeIn(const FileSnapshot& now) {
+    highest_.ForgetAll();
+    snapshot_ = now;
+    ++changesSeen_;
+}
+
+void SqliteConnection::DropCaches() {
+    // SQLite drops its pages itself when another connection's commit changed the file's header;
+    // a file written outside SQLite can keep the header and change any other page. Statements
+    // are reset after each use and hold no page, so every page goes.
+    sqlite3_db_release_memory(db_);
+    // The schema too: a file written over this one may lay its tables out differently.
+    Execute("PRAGMA writable_schema=RESET");
+}
+
+FileChange SqliteConnection::BeginWrite() {
+    // Cached pages can only be dropped outside a transaction, so the file is looked at before
+    // one begins, and again once other writers are held off.
+    const FileChange before = CheckFile();
+    if (IsGone(before))
+        return before;
     Execute("BEGIN IMMEDIATE");
-    // Other writers wait for this transaction now, so the file's state below is stable against
-    // them; a program copying a file over it is not held up by any lock.
-    const std::optional<qint64> version = DataVersion();
-    const FileIdentity now = IdentityOf(filePath_);
-    const bool sameVersion = version && settledVersion_ && *version == *settledVersion_;
-    // In WAL mode the table file changes without commits (checkpoints); SQLite's own index of
-    // the log sees writes there.
-    if (now.size == 0 || (sameVersion && now != settled_ && !InWalMode())) {
-        RollbackWrite();
-        return FileFate::Overwritten;
+    const FileSnapshot now = Snapshot();
+    const FileChange held = Compare(snapshot_, now);
+    if (held == FileChange::Kept)
+        return held;
+    if (held == FileChange::CommittedByOthers) {
+        // SQLite has dropped its pages on seeing the commit.
+        TakeIn(now);
+        return FileChange::Kept;
     }
-    if (!sameVersion)
-        knownHighest_.clear();
-    settledVersion_ = version;
-    settled_ = now;
-    return FileFate::Kept;
+    RollbackWrite();
+    return held;
 }
 
 void SqliteConnection::CommitWrite() {
@@ -218,30 +216,16 @@ void SqliteConnection::CommitWrite() {
         RollbackWrite();
         throw EDBEngineError(FailureText(code, filePath_, message));
     }
-    settled_ = IdentityOf(filePath_);
+    // Its own commits leave SQLite's count of other connections' commits as it was.
+    snapshot_ = FileSnapshot::OnDisk(filePath_, snapshot_.dataVersion);
+    ++changesSeen_;
 }
 
 void SqliteConnection::RollbackWrite() noexcept {
     // A record's write is far too small to have had pages written out early, so the file is
-    // left as it was and the state it was settled in still holds.
+    // left as it was and the snapshot still holds.
     if (!sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-std::optional<qint64> SqliteConnection::KnownHighest(const QString& table,
-                                                     const QString& column) const {
-    const auto found = knownHighest_.find({table, column});
-    if (found == knownHighest_.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void SqliteConnection::SetKnownHighest(const QString& table, const QString& column,
-                                       std::optional<qint64> highest) {
-    if (highest)
-        knownHighest_[{table, column}] = *highest;
-    else
-        knownHighest_.erase({table, column});
 }
 
 StatementReset::~StatementReset() {

@@ -1,15 +1,15 @@
 // One open SQLite table file with its prepared statements kept for reuse, and what it knows of
-// the file between its own writes.
+// the file: a snapshot of it, and the highest auto-increment numbers in it.
 #pragma once
 
-#include <QByteArray>
+#include "FileSnapshot.h"
+#include "HighestNumbers.h"
+
 #include <QHash>
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,10 +29,6 @@ public:
     bool OpenedReadOnly() const { return readOnly_; }
     // SQLite's own view: also true when it fell back to read-only access.
     bool IsReadOnly() const;
-    // Whether the path now names another file than the one opened (replaced, removed) or the
-    // file was written since this connection last saw it settled: opened, or after its own
-    // write. Its own writes alone keep the connection, and what it knows of the table.
-    bool FileChanged() const;
     sqlite3* Handle() const { return db_; }
 
     // A prepared statement for the text, made once and reset by each caller before use.
@@ -51,65 +47,46 @@ public:
 
     // SQLite's last error as an engine error, after `context` when one is given. Failures of the
     // file itself (damaged, not a table file, locked, unreadable, moved, a journal that cannot be
-    // rolled back) name the file.
+    // rolled back, emptied) name the file.
     [[noreturn]] void Fail(const QString& context = {}) const;
 
-    // SQLite's count of commits to the file by other connections: it changes whenever another
-    // connection commits, and this connection's own commits leave it as it is. Nothing when it
-    // cannot be read.
-    std::optional<qint64> DataVersion();
+    // --- the file as this connection knows it ---
+    // What became of the file since the connection last saw it: opened it, wrote it, or found
+    // it changed. A change by anything else than this connection is taken in at once: SQLite's
+    // cached pages and schema are dropped, the highest numbers known forgotten, and the file as
+    // it is now becomes the one known. A file that is gone (deleted, replaced, emptied) stays
+    // gone: the connection can no longer be used for it.
+    FileChange CheckFile();
+    // Counts the changes to the file this connection has taken in, its own writes included:
+    // unchanged means that the file holds what it held.
+    qint64 ChangesSeen() const { return changesSeen_; }
+    HighestNumbers& Highest() { return highest_; }
 
     // --- writing ---
-    // What became of the table file since this connection last wrote it, or opened it.
-    enum class FileFate {
-        Kept,     // as SQLite left it; commits of other connections included
-        Deleted,  // no file at the path any more
-        Replaced, // another file at the path
-        // Written in place by something other than SQLite (a file copied over it): the pages
-        // this connection holds may no longer match the file.
-        Overwritten,
-    };
-    // Starts a write transaction (BEGIN IMMEDIATE) when the file is still the one this
-    // connection knows; on any other fate no transaction is started.
-    FileFate BeginWrite();
+    // Starts a write transaction (BEGIN IMMEDIATE) on the file as CheckFile leaves it, and
+    // returns Kept; or returns why it did not: the file is gone, or another program wrote it
+    // outside SQLite just as the transaction began (Overwritten).
+    FileChange BeginWrite();
     // Ends the write transaction. A commit that fails is rolled back and raised.
     void CommitWrite();
     void RollbackWrite() noexcept;
 
-    // The highest number of an auto-increment column as this connection knows it, so that a
-    // new record need not scan the table for it. Forgotten whenever another connection commits.
-    std::optional<qint64> KnownHighest(const QString& table, const QString& column) const;
-    void SetKnownHighest(const QString& table, const QString& column,
-                         std::optional<qint64> highest);
-
 private:
     sqlite3_stmt* Compile(const std::string& text, unsigned flags);
-    std::optional<QByteArray> FirstValue(const char* sql);
-    bool InWalMode();
-
-    struct FileIdentity {
-        unsigned long long device = 0;
-        unsigned long long inode = 0;
-        long long size = -1;
-        long long modifiedNs = -1;
-        bool operator==(const FileIdentity&) const = default;
-        bool SameFile(const FileIdentity& other) const {
-            return device == other.device && inode == other.inode;
-        }
-    };
-    static FileIdentity IdentityOf(const QString& filePath);
+    // SQLite's count of commits to the file by other connections; nothing when it cannot be
+    // read.
+    std::optional<qint64> DataVersion();
+    FileSnapshot Snapshot() { return FileSnapshot::OnDisk(filePath_, DataVersion()); }
+    void TakeIn(const FileSnapshot& now);
+    void DropCaches();
 
     QString filePath_;
     bool readOnly_;
-    FileIdentity identity_;
     sqlite3* db_ = nullptr;
     QHash<QString, sqlite3_stmt*> statements_;
-    // The file as this connection last saw it settled (opened, or after its own write), and
-    // SQLite's count of other connections' commits then: the file changing while the count
-    // stays is a write that SQLite did not see.
-    FileIdentity settled_;
-    std::optional<qint64> settledVersion_;
-    std::map<std::pair<QString, QString>, qint64> knownHighest_;
+    FileSnapshot snapshot_;
+    qint64 changesSeen_ = 0;
+    HighestNumbers highest_;
 };
 
 // Resets a cached statement and clears its bindings when the scope ends.

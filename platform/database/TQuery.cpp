@@ -87,10 +87,11 @@ std::unique_ptr<ResultSet> TQuery::OpenCursor() {
         throw EDBEngineError(missing);
 
     const bool readOnly = !TableWritable(filePath, directory);
-    // A file replaced at the same path (a restored copy, another program's new table) must be
-    // read afresh: a connection kept open would go on reading the old one.
+    // A file gone from the path (replaced by a restored copy or another program's new table,
+    // emptied) must be opened afresh: a connection kept open would go on reading the old one.
+    // A file changed in place is taken in by the connection itself.
     if (!connection_ || connection_->FilePath() != filePath ||
-        connection_->OpenedReadOnly() != readOnly || connection_->FileChanged())
+        connection_->OpenedReadOnly() != readOnly || IsGone(connection_->CheckFile()))
         connection_ = std::make_shared<SqliteConnection>(filePath, readOnly);
 
     QString table;

@@ -29,6 +29,16 @@ QString Statement(const TEditionDefinition& edition, const char* pattern) {
                                             QuoteIdentifier(ShownField(edition, 1)));
 }
 
+// The main window started on the fixture's table, its second record in edit state with "Typed"
+// typed into DBEdit1.
+TMainWindow& TypeIntoSecond(AppFixture& fixture) {
+    TMainWindow& window = start(fixture);
+    command(window, "Next");
+    command(window, "Edit");
+    typeInto(window, ShownField(fixture.Edition(), 1), "Typed");
+    return window;
+}
+
 } // namespace
 
 class TestSharedRecords : public QObject {
@@ -40,6 +50,8 @@ private slots:
     void writeWhileOtherProgramWrites();
     void tableFileOverwritten_data() { AddEditionRows(); }
     void tableFileOverwritten();
+    void tableFileTouched_data() { AddEditionRows(); }
+    void tableFileTouched();
 };
 
 void TestSharedRecords::initTestCase() {
@@ -120,11 +132,8 @@ void TestSharedRecords::writeWhileOtherProgramWrites() {
     QFETCH(QStringList, storedAfter);
     AppFixture fixture(*edition);
     fixture.WriteTable(threeRecords(*edition));
-    TMainWindow& window = start(fixture);
+    TMainWindow& window = TypeIntoSecond(fixture);
     const QString field = ShownField(*edition, 1);
-    command(window, "Next");
-    command(window, "Edit");
-    typeInto(window, field, "Typed");
     OtherProgram other(TableFile(fixture));
     other.exec(meanwhile);
     const QByteArray stored = fileBytes(TableFile(fixture));
@@ -153,8 +162,9 @@ void TestSharedRecords::writeWhileOtherProgramWrites() {
 }
 
 // Another table file copied over the one in use, of the same shape so that SQLite cannot tell:
-// Save is refused and the file keeps exactly what was copied; after Reset Data Set the set is
-// the new file's and saves go into it.
+// Save is refused, as the record is no longer the one typed over, and the file keeps exactly
+// what was copied; Undo Changes shows the record the file holds now; after Reset Data Set the
+// set is the new file's and saves go into it.
 void TestSharedRecords::tableFileOverwritten() {
     QFETCH(const TEditionDefinition*, edition);
     AppFixture fixture(*edition);
@@ -165,22 +175,19 @@ void TestSharedRecords::tableFileOverwritten() {
     QVERIFY(QFile::rename(file, copied));
     fixture.WriteTable(threeRecords(*edition));
     QCOMPARE(fileBytes(file).mid(24, 16), fileBytes(copied).mid(24, 16));
-    TMainWindow& window = start(fixture);
+    TMainWindow& window = TypeIntoSecond(fixture);
     const QString field = ShownField(*edition, 1);
-    command(window, "Next");
-    command(window, "Edit");
-    typeInto(window, field, "Typed");
     overwriteInPlace(file, copied);
 
     command(window, "Save");
 
-    QCOMPARE(fixture.ShownErrors(),
-             QStringList{refusal("saved", tableFileGone(file, "overwritten by another program"))});
+    QCOMPARE(fixture.ShownErrors(), QStringList{refusal("saved", recordChanged(file))});
     QCOMPARE(fileBytes(file), fileBytes(copied));
     QCOMPARE(window.MainDataSource().State(), TDataSetState::dsEdit);
     QCOMPARE(shown(window), QString("Typed"));
     command(window, "Undo");
     QCOMPARE(window.MainDataSource().State(), TDataSetState::dsBrowse);
+    QCOMPARE(shown(window), QString("Eagle"));
 
     command(window, "Reset");
     QCOMPARE(shown(window), QString("Delta"));
@@ -189,6 +196,22 @@ void TestSharedRecords::tableFileOverwritten() {
     command(window, "Save");
     QCOMPARE(fixture.ShownErrors().size(), 1);
     QCOMPARE(fixture::stored(*edition, field), QStringList({"Typed", "Eagle", "Foxtrot"}));
+}
+
+// A table file whose time another program moved on, its records untouched: Save goes through.
+void TestSharedRecords::tableFileTouched() {
+    QFETCH(const TEditionDefinition*, edition);
+    AppFixture fixture(*edition);
+    fixture.WriteTable(threeRecords(*edition));
+    TMainWindow& window = TypeIntoSecond(fixture);
+    const QString field = ShownField(*edition, 1);
+    touchFile(TableFile(fixture));
+
+    command(window, "Save");
+
+    QCOMPARE(fixture.ShownErrors(), QStringList());
+    QCOMPARE(window.MainDataSource().State(), TDataSetState::dsBrowse);
+    QCOMPARE(fixture::stored(*edition, field), QStringList({"Alpha", "Typed", "Charlie"}));
 }
 
 QTEST_MAIN(TestSharedRecords)

@@ -65,9 +65,13 @@ private slots:
     void recordChangedMeanwhile();
     void fileOverwrittenInPlace_data();
     void fileOverwrittenInPlace();
+    void fileWrittenWithoutCommit_data();
+    void fileWrittenWithoutCommit();
     void fileDeletedOrReplaced_data();
     void fileDeletedOrReplaced();
     void autoIncrementWithSecondWriter();
+    void autoIncrementOverOtherValues_data();
+    void autoIncrementOverOtherValues();
     void writeAheadLogFile();
 };
 
@@ -157,15 +161,17 @@ void TestSharedTable::recordChangedMeanwhile() {
 void TestSharedTable::fileOverwrittenInPlace_data() {
     QTest::addColumn<QStringList>("otherTitles");
     QTest::addColumn<bool>("sameHeader");
-    QTest::addColumn<QString>("refused"); // overwritten, changed or gone
-    // SQLite itself cannot see this one: its cached pages of the old file would be written
-    // into the new one.
-    QTest::newRow("file of the same shape") << QStringList{"X", "Y", "Z"} << true << "overwritten";
+    QTest::addColumn<QString>("refused"); // changed or gone
+    // SQLite itself cannot see this one: its cached pages of the old file would be read as the
+    // record, and written into the new file.
+    QTest::newRow("file of the same shape") << QStringList{"X", "Y", "Z"} << true << "changed";
     QTest::newRow("another file, record changed")
         << QStringList{"X", "Y", "Z"} << false << "changed";
     QTest::newRow("another file, record missing") << QStringList{"X"} << false << "gone";
 }
 
+// Another table file written over the one in use: each write acts on the records as the new
+// file holds them.
 void TestSharedTable::fileOverwrittenInPlace() {
     QFETCH(QStringList, otherTitles);
     QFETCH(bool, sameHeader);
@@ -181,53 +187,99 @@ void TestSharedTable::fileOverwrittenInPlace() {
     overwriteInPlace(file, otherFile);
     const QByteArray overwritten = fileBytes(otherFile);
 
-    const QString cause = refused == "overwritten"
-                              ? tableFileGone(file, "overwritten by another program")
-                              : (refused == "changed" ? recordChanged(file) : recordGone(file));
+    const QString cause = refused == "changed" ? recordChanged(file) : recordGone(file);
     QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
     QCOMPARE(fileBytes(file), overwritten);
     QCOMPARE(query->State(), TDataSetState::dsEdit);
     QCOMPARE(Title(*query), QString("typed"));
     QCOMPARE(DatabaseFixture::errorOf([&] { query->Delete(); }), refusal("deleted", cause));
     QCOMPARE(fileBytes(file), overwritten);
-    if (refused == "overwritten") {
-        query->Cancel();
-        query->Insert();
-        query->FieldByName("Title").SetAsString("new");
-        QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
-        QCOMPARE(fileBytes(file), overwritten);
-    }
+
+    // Undone, the record shows what the new file holds; a new record goes into that file.
+    query->Cancel();
+    QCOMPARE(Title(*query), otherTitles.value(1));
+    QCOMPARE(Add(*query, "new"), otherTitles.size() + 1);
+    OtherProgram other(file);
+    QCOMPARE(other.value("PRAGMA integrity_check"), QVariant("ok"));
 
     // Reset, the set is the new file's, and writes go into it.
     query->Close();
     query->Open();
-    QCOMPARE(DatabaseFixture::walk(*query, "Title"), otherTitles);
+    QCOMPARE(DatabaseFixture::walk(*query, "Title"), otherTitles + QStringList{"new"});
     query->Edit();
     query->FieldByName("Title").SetAsString("typed");
     query->Post();
-    QCOMPARE(OtherProgram(file).value("SELECT Title FROM rux WHERE rowid = 1"), QVariant("typed"));
+    QCOMPARE(other.value("SELECT Title FROM rux WHERE rowid = 1"), QVariant("typed"));
 }
 
-void TestSharedTable::fileDeletedOrReplaced_data() {
-    QTest::addColumn<bool>("replaced");
-    QTest::newRow("deleted") << false;
-    QTest::newRow("replaced by a file renamed over it") << true;
+// A file written outside SQLite that still holds every record as the set read it: the save
+// goes through, and so does every write after it.
+void TestSharedTable::fileWrittenWithoutCommit_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("touched") << "touch";
+    QTest::newRow("the same bytes copied over it") << "copy";
+    QTest::newRow("another program's change rolled back") << "rollback";
+    QTest::newRow("a stopped program's change rolled back by another")
+        << "unfinished, read by another";
+    QTest::newRow("a stopped program's change rolled back by this one") << "unfinished";
 }
 
-void TestSharedTable::fileDeletedOrReplaced() {
-    QFETCH(bool, replaced);
+void TestSharedTable::fileWrittenWithoutCommit() {
+    QFETCH(QString, write);
     DatabaseFixture db;
     const QString file = db.dir() + "rux.db";
     auto query = TypeIntoB(db);
-    if (replaced) {
+    const QByteArray before = fileBytes(file);
+    const QString copy = db.dir() + "copy.db";
+    QVERIFY(QFile::copy(file, copy));
+    waitForNewFileTime(file);
+    if (write == "touch") {
+        touchFile(file);
+    } else if (write == "copy") {
+        overwriteInPlace(file, copy);
+    } else if (write == "rollback") {
+        rolledBackChange(file);
+    } else {
+        leaveUnfinishedChange(file);
+        if (write.endsWith("read by another"))
+            OtherProgram(file).value("SELECT COUNT(*) FROM rux");
+    }
+    if (write != "unfinished")
+        QCOMPARE(fileBytes(file), before);
+
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), QString());
+    QCOMPARE(Add(*query, "D"), 4);
+    query->First();
+    query->Edit();
+    query->Delete();
+    OtherProgram other(file);
+    QCOMPARE(Dump(other), QString("2:'typed''Dir B'0NULL2;3:'C''Dir C'0NULL3;4:'D'NULLNULLNULL4"));
+    QCOMPARE(other.value("PRAGMA integrity_check"), QVariant("ok"));
+}
+
+void TestSharedTable::fileDeletedOrReplaced_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleted") << "deleted";
+    QTest::newRow("replaced by a file renamed over it") << "replaced by another file";
+    QTest::newRow("emptied") << "overwritten by another program";
+}
+
+void TestSharedTable::fileDeletedOrReplaced() {
+    QFETCH(QString, how);
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    auto query = TypeIntoB(db);
+    if (how == "deleted") {
+        QVERIFY(QFile::remove(file));
+    } else if (how.startsWith("replaced")) {
         createTable(db.dir() + "new", "rux", sampleColumns(), sampleRows({"X", "Y", "Z"}));
         QVERIFY(std::rename(QFile::encodeName(db.dir() + "new/rux.db").constData(),
                             QFile::encodeName(file).constData()) == 0);
     } else {
-        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::resize(file, 0));
     }
     const QByteArray bytes = fileBytes(file);
-    const QString cause = tableFileGone(file, replaced ? "replaced by another file" : "deleted");
+    const QString cause = tableFileGone(file, how);
 
     QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
     QCOMPARE(DatabaseFixture::errorOf([&] { query->Delete(); }), refusal("deleted", cause));
@@ -239,7 +291,7 @@ void TestSharedTable::fileDeletedOrReplaced() {
     QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
     QCOMPARE(query->State(), TDataSetState::dsInsert);
     QCOMPARE(query->RecordCount(), 3);
-    QCOMPARE(QFile::exists(file), replaced);
+    QCOMPARE(QFile::exists(file), how != "deleted");
     QCOMPARE(fileBytes(file), bytes);
 }
 
@@ -277,6 +329,49 @@ void TestSharedTable::autoIncrementWithSecondWriter() {
     QCOMPARE(Add(*query, "after another delete"), 22);
     QCOMPARE(highest(), 22);
     QCOMPARE(other.value("SELECT COUNT(*) FROM rux WHERE Tracks = 22"), QVariant(qlonglong(1)));
+}
+
+void TestSharedTable::autoIncrementOverOtherValues_data() {
+    QTest::addColumn<QVariantList>("stored"); // put into Tracks by another tool, beside 1 and 2
+    QTest::addColumn<QList<qlonglong>>("added");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("text that is no number")
+        << QVariantList{"n/a", ""} << QList<qlonglong>{3, 4} << QString();
+    QTest::newRow("number written as text")
+        << QVariantList{"150", "n/a"} << QList<qlonglong>{151, 152} << QString();
+    QTest::newRow("fraction") << QVariantList{"7.5"} << QList<qlonglong>{3, 4} << QString();
+    QTest::newRow("no number left")
+        << QVariantList{"9223372036854775807"} << QList<qlonglong>{}
+        << "No number is left for field 'Tracks' after 9223372036854775807";
+}
+
+// Whatever else the column holds, a new record is numbered one above the highest whole number
+// in it, and never takes a number stored already.
+void TestSharedTable::autoIncrementOverOtherValues() {
+    QFETCH(QVariantList, stored);
+    QFETCH(QList<qlonglong>, added);
+    QFETCH(QString, error);
+    DatabaseFixture db;
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A", "B"}));
+    auto query = db.query("select * from rux");
+    query->Open();
+    OtherProgram other(db.dir() + "rux.db");
+    for (const QVariant& value : stored)
+        other.exec("INSERT INTO rux (Title, Tracks) VALUES ('other', ?)", {value});
+
+    QList<qlonglong> numbers;
+    for (qsizetype i = 0; i < added.size(); ++i)
+        numbers.append(Add(*query, "ours"));
+    QCOMPARE(numbers, added);
+    if (!error.isEmpty()) {
+        QCOMPARE(DatabaseFixture::errorOf([&] { Add(*query, "ours"); }), error);
+        QCOMPARE(query->State(), TDataSetState::dsInsert);
+    }
+    QCOMPARE(other.value("SELECT COUNT(*) FROM rux WHERE Title = 'ours'"),
+             QVariant(qlonglong(added.size())));
+    QCOMPARE(other.value("SELECT COUNT(*) FROM (SELECT Tracks FROM rux GROUP BY Tracks "
+                         "HAVING COUNT(*) > 1)"),
+             QVariant(qlonglong(0)));
 }
 
 // A table file another tool switched to write-ahead logging: the other program's commits, and

@@ -34,21 +34,6 @@ void Scribble(const QString& path, qint64 offset, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// A table file beside the journal of a change another program had begun and not finished (it
-// stopped, or its machine did): SQLite must roll the change back before the file can be read.
-void LeaveUnfinishedChange(const QString& dir, const QString& fromDir) {
-    createTable(fromDir, "rux", sampleColumns(), sampleRows(Titles(20)));
-    OtherProgram other(fromDir + "/rux.db");
-    // Unsynced, the journal is valid as soon as it is written; copied now, it is what a crash
-    // would leave behind.
-    other.exec("PRAGMA synchronous = OFF");
-    other.exec("BEGIN");
-    other.exec("UPDATE rux SET Title = 'unfinished'");
-    QVERIFY(QFile::copy(fromDir + "/rux.db", dir + "rux.db"));
-    QVERIFY(QFile::copy(fromDir + "/rux.db-journal", dir + "rux.db-journal"));
-    other.exec("ROLLBACK");
-}
-
 } // namespace
 
 class TestTableFile : public QObject {
@@ -57,6 +42,7 @@ class TestTableFile : public QObject {
 private slots:
     void damagedFiles_data();
     void damagedFiles();
+    void emptiedWhileOpen();
 };
 
 void TestTableFile::damagedFiles_data() {
@@ -94,7 +80,8 @@ void TestTableFile::damagedFiles() {
         // Page 1 is the schema, page 2 the table's root; the third holds records.
         Scribble(file, 2 * pageSize, QByteArray(pageSize, '\xff'));
     } else if (damage == "journal") {
-        LeaveUnfinishedChange(db.dir(), db.dir() + "crashed");
+        createTable(db.dir(), "rux", sampleColumns(), sampleRows(Titles(20)));
+        leaveUnfinishedChange(file);
         MakeReadOnly(file);
     }
     auto query = db.query("select * from rux");
@@ -105,6 +92,28 @@ void TestTableFile::damagedFiles() {
     error.replace("%1", QDir::toNativeSeparators(file));
     error.replace("%2", QDir::toNativeSeparators(db.dir()));
     QCOMPARE(message, error);
+}
+
+// Emptied while the set is open, the file is told to be empty by the next record read, as at
+// the next opening, rather than as a table that does not exist.
+void TestTableFile::emptiedWhileOpen() {
+    DatabaseFixture db;
+    const QString file = db.dir() + "rux.db";
+    createTable(db.dir(), "rux", sampleColumns(), sampleRows({"A", "B"}));
+    auto query = db.query("select * from rux");
+    query->Open();
+    QCOMPARE(query->FieldByName("Title").AsString(), QString("A"));
+    QVERIFY(QFile::resize(file, 0));
+    const QString empty = QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
+                              .arg(QDir::toNativeSeparators(file));
+
+    QCOMPARE(DatabaseFixture::errorOf([&] {
+                 query->Next();
+                 query->FieldByName("Title").AsString();
+             }),
+             empty);
+    query->Close();
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Open(); }), empty);
 }
 
 QTEST_GUILESS_MAIN(TestTableFile)
