@@ -192,7 +192,10 @@ std::optional<ResultSet::StoredRecord> ResultSet::ReadStored(qint64 rowId) const
 
 std::vector<QVariant> ResultSet::Fetch(qsizetype position) const {
     const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
-    std::optional<StoredRecord> stored = ReadStored(rowId);
+    return Remember(rowId, ReadStored(rowId));
+}
+
+std::vector<QVariant> ResultSet::Remember(qint64 rowId, std::optional<StoredRecord> stored) const {
     lastRead_ = ReadRecord{rowId, stored ? std::optional(stored->digest) : std::nullopt};
     return stored ? std::move(stored->values) : std::vector<QVariant>(columns_.size());
 }
@@ -225,9 +228,8 @@ ResultSet::StoredRecord ResultSet::CheckAsRead(qsizetype position, Write write) 
     return std::move(*stored);
 }
 
-void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
-    if (values.empty())
-        return;
+std::vector<QVariant> ResultSet::Update(qsizetype position,
+                                        const std::vector<std::pair<int, QVariant>>& values) {
     WriteTransaction transaction(*this, Write::Save);
     CheckAsRead(position, Write::Save);
     QStringList assignments;
@@ -253,8 +255,10 @@ void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVar
         if (column.type.kind == ColumnKind::AutoInc)
             connection_->SetKnownHighest(table_, column.name, std::nullopt);
     }
+    const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
+    std::optional<StoredRecord> written = ReadStored(rowId);
     transaction.Commit();
-    lastRead_.reset();
+    return Remember(rowId, std::move(written));
 }
 
 // One more than this is the next number of the auto-increment column. Scanning for it costs a
@@ -274,7 +278,8 @@ qint64 ResultSet::HighestNumber(int column) const {
     return highest;
 }
 
-void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
+std::vector<QVariant> ResultSet::Insert(qsizetype position,
+                                        const std::vector<std::pair<int, QVariant>>& values) {
     std::vector<std::pair<int, QVariant>> bound;
     for (const auto& [column, value] : values) {
         if (columns_[static_cast<size_t>(column)].type.kind == ColumnKind::AutoInc)
@@ -313,13 +318,15 @@ void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVar
         StepToEnd(*connection_, statement);
     }
     const qint64 rowId = sqlite3_last_insert_rowid(connection_->Handle());
+    std::optional<StoredRecord> written = ReadStored(rowId);
     transaction.Commit();
     for (const auto& [column, number] : numbers)
         connection_->SetKnownHighest(table_, columns_[static_cast<size_t>(column)].name, number);
     rowIds_.insert(rowIds_.begin() + position, rowId);
+    return Remember(rowId, std::move(written));
 }
 
-void ResultSet::Remove(qsizetype position) {
+std::optional<std::vector<QVariant>> ResultSet::Remove(qsizetype position) {
     WriteTransaction transaction(*this, Write::Delete);
     const StoredRecord stored = CheckAsRead(position, Write::Delete);
     sqlite3_stmt* statement = connection_->Prepare(
@@ -340,9 +347,18 @@ void ResultSet::Remove(qsizetype position) {
         if (known && (number.isNull() || number.toLongLong() >= *known))
             connection_->SetKnownHighest(table_, columns_[i].name, std::nullopt);
     }
+    const qsizetype following = position + 1 < Count() ? position + 1 : position - 1;
+    const qint64 followingRowId = following >= 0 ? rowIds_.at(static_cast<size_t>(following)) : 0;
+    std::optional<StoredRecord> followingRecord;
+    if (following >= 0)
+        followingRecord = ReadStored(followingRowId);
     transaction.Commit();
     rowIds_.erase(rowIds_.begin() + position);
-    lastRead_.reset();
+    if (following < 0) {
+        lastRead_.reset();
+        return std::nullopt;
+    }
+    return Remember(followingRowId, std::move(followingRecord));
 }
 
 } // namespace ykew

@@ -3,6 +3,7 @@
 // line of plain text in the one-line controls, the grayed check box, the sorted item list and text
 // kept as typed, the memo without a limit, and putting the focus into a field's control.
 #include "DatabaseError.h"
+#include "FailingDisk.h"
 #include "TApplication.h"
 #include "TComCtrls.h"
 #include "TDBCheckBox.h"
@@ -138,6 +139,7 @@ private slots:
     void checkBoxGrayedUntilClickedInEditState();
     void loadedValuesAreNotUserEdits();
     void cancelShowsTheRecordAgain();
+    void unreadableFieldLeavesTypingTracked();
     void comboItemsSortedAndClearKeepsText();
     void comboKeepsTextAsTyped();
     void wheelChangesOnlyTheFocusedBox();
@@ -148,6 +150,7 @@ private slots:
 void TestDBControls::initTestCase() {
     static QTemporaryDir config;
     useConfigHome(config.path());
+    FailingDisk::Instance();
 }
 
 void TestDBControls::showsTheCurrentRecord() {
@@ -492,6 +495,27 @@ void TestDBControls::cancelShowsTheRecordAgain() {
     QCOMPARE(f.title->Text(), QStringLiteral("Alien"));
     QVERIFY(!f.title->Modified());
     QVERIFY(f.title->isReadOnly());
+}
+
+// A control bound while its record cannot be read shows nothing of it, and once the record can
+// be read takes the user's typing as changes again.
+void TestDBControls::unreadableFieldLeavesTypingTracked() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->DisableControls();
+    f.query->Next(); // read once the controls are enabled
+    {
+        const DiskFailure failure(DiskFault::IoError, 1);
+        QVERIFY_THROWS_EXCEPTION(EDBEngineError, f.title->SetDataField(QStringLiteral("Title")));
+    }
+    f.query->EnableControls();
+    QCOMPARE(f.title->Text(), QStringLiteral("Brazil"));
+    f.query->Edit();
+    f.title->setFocus();
+    QTest::keyClicks(f.title, QStringLiteral("xx"));
+    QVERIFY(f.title->Modified());
+    f.query->Post();
+    QCOMPARE(f.value("Title"), QStringLiteral("xxBrazil"));
 }
 
 void TestDBControls::comboItemsSortedAndClearKeepsText() {
