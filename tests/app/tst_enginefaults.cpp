@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace ykew;
@@ -37,6 +38,9 @@ struct Program {
         fixture.WriteTable(threeRecords(edition));
         window = &start(fixture);
     }
+    ~Program() { Printer().SetOutputDevice(nullptr); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
     const TEditionDefinition& edition() const { return fixture.Edition(); }
     int errorCount() const { return static_cast<int>(fixture.ShownErrors().size()); }
     TDataSetState state() const { return window->MainDataSource().State(); }
@@ -139,6 +143,7 @@ void checkEditAndSave(Program& program) {
 // One command of the fault table: the steps that lead to it, the command, and what it leaves
 // when it works (given what the controls showed before it).
 struct Command {
+    QString name;
     std::function<void(Program&)> setup;
     std::function<void(Program&)> run;
     std::function<void(Program&, const QStringList& shownBefore)> checkDone;
@@ -149,7 +154,7 @@ void shows(Program& program, const QString& first, TDataSetState state) {
     QCOMPARE(program.state(), state);
 }
 
-const QHash<QString, Command>& commands() {
+const QList<Command>& commands() {
     using S = TDataSetState;
     const auto next = [](Program& p) { command(*p.window, "Next"); };
     const auto editBravo = [](Program& p) {
@@ -167,93 +172,86 @@ const QHash<QString, Command>& commands() {
     const auto leaves = [](const char* first, S state) {
         return [first, state](Program& p, const QStringList&) { shows(p, first, state); };
     };
-    static const QHash<QString, Command> table = {
-        {"First", {next, run("First"), leaves("Alpha", S::dsBrowse)}},
-        {"Prior", {next, run("Prev"), leaves("Alpha", S::dsBrowse)}},
-        {"Next", {[](Program&) {}, run("Next"), leaves("Bravo", S::dsBrowse)}},
-        {"Last", {[](Program&) {}, run("Last"), leaves("Charlie", S::dsBrowse)}},
-        {"Add", {next, run("Add"), leaves("", S::dsInsert)}},
-        {"Edit",
-         {next, run("Edit"),
-          [](Program& p, const QStringList& shownBefore) {
-              QCOMPARE(p.state(), S::dsEdit);
-              QCOMPARE(screen(*p.window), shownBefore);
-          }}},
-        {"Save",
-         {editBravoTyped, run("Save"),
-          [](Program& p, const QStringList&) {
-              shows(p, "Typed", S::dsBrowse);
-              QCOMPARE(stored(p.edition(), ShownField(p.edition(), 1)),
-                       QStringList({"Alpha", "Typed", "Charlie"}));
-          }}},
+    static const QList<Command> table = {
+        {"First", next, run("First"), leaves("Alpha", S::dsBrowse)},
+        {"Prior", next, run("Prev"), leaves("Alpha", S::dsBrowse)},
+        {"Next", [](Program&) {}, run("Next"), leaves("Bravo", S::dsBrowse)},
+        {"Last", [](Program&) {}, run("Last"), leaves("Charlie", S::dsBrowse)},
+        {"Add", next, run("Add"), leaves("", S::dsInsert)},
+        {"Edit", next, run("Edit"),
+         [](Program& p, const QStringList& shownBefore) {
+             QCOMPARE(p.state(), S::dsEdit);
+             QCOMPARE(screen(*p.window), shownBefore);
+         }},
+        {"Save", editBravoTyped, run("Save"),
+         [](Program& p, const QStringList&) {
+             shows(p, "Typed", S::dsBrowse);
+             QCOMPARE(stored(p.edition(), ShownField(p.edition(), 1)),
+                      QStringList({"Alpha", "Typed", "Charlie"}));
+         }},
         {"Save new",
-         {[](Program& p) {
-              command(*p.window, "Next");
-              command(*p.window, "Add");
-              const QVariantMap required = RequiredFieldsFilled(p.edition());
-              for (auto field = required.cbegin(); field != required.cend(); ++field)
-                  typeInto(*p.window, field.key(), field.value().toString());
-              typeInto(*p.window, ShownField(p.edition(), 1), "Typed");
-          },
-          run("Save"),
-          [](Program& p, const QStringList&) {
-              shows(p, "Typed", S::dsBrowse);
-              QCOMPARE(stored(p.edition(), ShownField(p.edition(), 1)),
-                       QStringList({"Alpha", "Bravo", "Charlie", "Typed"}));
-          }}},
-        {"Undo", {editBravoTyped, run("Undo"), leaves("Bravo", S::dsBrowse)}},
-        {"Delete",
-         {editBravo, run("Delete"),
-          [](Program& p, const QStringList&) {
-              shows(p, "Charlie", S::dsBrowse);
-              QCOMPARE(stored(p.edition(), ShownField(p.edition(), 1)),
-                       QStringList({"Alpha", "Charlie"}));
-          }}},
-        {"Find",
-         {[](Program&) {},
-          [](Program& p) {
-              EnterControl(*p.window, 1);
-              QVERIFY(FindRecord(*p.window, TypeAndPress("Charlie")));
-          },
-          [](Program& p, const QStringList&) {
-              shows(p, "Charlie", S::dsBrowse);
-              QCOMPARE(PanelText(*p.window, 1), QString(" rec. 1 of 3"));
-          }}},
-        {"Reset", {run("Last"), run("Reset"), leaves("Alpha", S::dsBrowse)}},
-        {"Duplicate",
-         {next, run("Duplicate"),
-          [](Program& p, const QStringList&) { QCOMPARE(p.state(), S::dsInsert); }}},
+         [](Program& p) {
+             command(*p.window, "Next");
+             command(*p.window, "Add");
+             const QVariantMap required = RequiredFieldsFilled(p.edition());
+             for (auto field = required.cbegin(); field != required.cend(); ++field)
+                 typeInto(*p.window, field.key(), field.value().toString());
+             typeInto(*p.window, ShownField(p.edition(), 1), "Typed");
+         },
+         run("Save"),
+         [](Program& p, const QStringList&) {
+             shows(p, "Typed", S::dsBrowse);
+             QCOMPARE(stored(p.edition(), ShownField(p.edition(), 1)),
+                      QStringList({"Alpha", "Bravo", "Charlie", "Typed"}));
+         }},
+        {"Undo", editBravoTyped, run("Undo"), leaves("Bravo", S::dsBrowse)},
+        {"Delete", editBravo, run("Delete"),
+         [](Program& p, const QStringList&) {
+             shows(p, "Charlie", S::dsBrowse);
+             QCOMPARE(stored(p.edition(), ShownField(p.edition(), 1)),
+                      QStringList({"Alpha", "Charlie"}));
+         }},
+        {"Find", [](Program&) {},
+         [](Program& p) {
+             EnterControl(*p.window, 1);
+             QVERIFY(FindRecord(*p.window, TypeAndPress("Charlie")));
+         },
+         [](Program& p, const QStringList&) {
+             shows(p, "Charlie", S::dsBrowse);
+             QCOMPARE(PanelText(*p.window, 1), QString(" rec. 1 of 3"));
+         }},
+        {"Reset", run("Last"), run("Reset"), leaves("Alpha", S::dsBrowse)},
+        {"Duplicate", next, run("Duplicate"),
+         [](Program& p, const QStringList&) { QCOMPARE(p.state(), S::dsInsert); }},
         {"Copy",
-         {[](Program& p) {
-              command(*p.window, "Next");
-              EnterControl(*p.window, 1);
-              p.window->DBEditAs<QLineEdit>(1)->selectAll();
-          },
-          run("Copy"),
-          [](Program& p, const QStringList&) {
-              QCOMPARE(Clipboard().AsText(), shown(*p.window));
-          }}},
+         [](Program& p) {
+             command(*p.window, "Next");
+             EnterControl(*p.window, 1);
+             p.window->DBEditAs<QLineEdit>(1)->selectAll();
+         },
+         run("Copy"),
+         [](Program& p, const QStringList&) { QCOMPARE(Clipboard().AsText(), shown(*p.window)); }},
         {"Paste",
-         {[](Program& p) {
-              command(*p.window, "Next");
-              command(*p.window, "Edit");
-              Clipboard().SetAsText("Pasted");
-              EnterControl(*p.window, 1);
-              p.window->DBEditAs<QLineEdit>(1)->selectAll();
-          },
-          run("Paste"), leaves("Pasted", S::dsEdit)}},
+         [](Program& p) {
+             command(*p.window, "Next");
+             command(*p.window, "Edit");
+             Clipboard().SetAsText("Pasted");
+             EnterControl(*p.window, 1);
+             p.window->DBEditAs<QLineEdit>(1)->selectAll();
+         },
+         run("Paste"), leaves("Pasted", S::dsEdit)},
         {"Print",
-         {[](Program& p) {
-              command(*p.window, "Next");
-              Printer().SetOutputDevice(&p.page);
-          },
-          run("Print"),
-          [](Program& p, const QStringList&) {
-              QStringList texts;
-              for (const DrawnText& drawn : p.page.texts())
-                  texts << drawn.text;
-              QVERIFY2(texts.contains(shown(*p.window)), qPrintable(texts.join('|')));
-          }}},
+         [](Program& p) {
+             command(*p.window, "Next");
+             Printer().SetOutputDevice(&p.page);
+         },
+         run("Print"),
+         [](Program& p, const QStringList&) {
+             QStringList texts;
+             for (const DrawnText& drawn : p.page.texts())
+                 texts << drawn.text;
+             QVERIFY2(texts.contains(shown(*p.window)), qPrintable(texts.join('|')));
+         }},
     };
     return table;
 }
@@ -359,11 +357,8 @@ void TestEngineFaults::everyCommandSurvivesEveryFailure_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<DiskFault>("fault");
     QTest::addColumn<bool>("otherWrote");
-    const QStringList names = {"First",     "Prior",    "Next",  "Last",   "Add",  "Edit",
-                               "Save",      "Save new", "Undo",  "Delete", "Find", "Reset",
-                               "Duplicate", "Copy",     "Paste", "Print"};
     for (const TEditionDefinition* edition : AllEditions())
-        for (const QString& name : names)
+        for (const Command& command : commands())
             for (DiskFault fault :
                  {DiskFault::Busy, DiskFault::IoError, DiskFault::DamagedPage, DiskFault::Full})
                 for (bool otherWrote : {false, true})
@@ -372,9 +367,9 @@ void TestEngineFaults::everyCommandSurvivesEveryFailure_data() {
                     if (otherWrote ? edition->ProductCode == "RUX" || edition->ProductCode == "ZIT"
                                    : fault != DiskFault::DamagedPage)
                         QTest::addRow("%s %s %s%s", qPrintable(edition->ProductCode),
-                                      qPrintable(name), qPrintable(DiskFaultName(fault)),
+                                      qPrintable(command.name), qPrintable(DiskFaultName(fault)),
                                       otherWrote ? ", after another program's write" : "")
-                            << edition << name << fault << otherWrote;
+                            << edition << command.name << fault << otherWrote;
 }
 
 // Each engine call of the command fails in turn (that call and every later one of its kind),
@@ -384,7 +379,9 @@ void TestEngineFaults::everyCommandSurvivesEveryFailure() {
     QFETCH(QString, name);
     QFETCH(DiskFault, fault);
     QFETCH(bool, otherWrote);
-    const Command& command = commands()[name];
+    const Command& command =
+        *std::find_if(commands().begin(), commands().end(),
+                      [&](const Command& entry) { return entry.name == name; });
     for (int nth = 1;; ++nth) {
         QVERIFY2(nth < 1000, "the command never runs through");
         Program program(*edition);
