@@ -189,7 +189,10 @@ std::optional<ResultSet::StoredRecord> ResultSet::ReadStored(qint64 rowId) const
 
 std::vector<QVariant> ResultSet::Fetch(qsizetype position) const {
     const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
-    std::optional<StoredRecord> stored = ReadStored(rowId);
+    return Remember(rowId, ReadStored(rowId));
+}
+
+std::vector<QVariant> ResultSet::Remember(qint64 rowId, std::optional<StoredRecord> stored) const {
     lastRead_ = ReadRecord{rowId, stored ? std::optional(stored->digest) : std::nullopt};
     return stored ? std::move(stored->values) : std::vector<QVariant>(columns_.size());
 }
@@ -222,9 +225,8 @@ ResultSet::StoredRecord ResultSet::CheckAsRead(qsizetype position, Write write) 
     return std::move(*stored);
 }
 
-void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
-    if (values.empty())
-        return;
+std::vector<QVariant> ResultSet::Update(qsizetype position,
+                                        const std::vector<std::pair<int, QVariant>>& values) {
     WriteTransaction transaction(*this, Write::Save);
     CheckAsRead(position, Write::Save);
     QStringList assignments;
@@ -245,16 +247,19 @@ void ResultSet::Update(qsizetype position, const std::vector<std::pair<int, QVar
     }
     if (sqlite3_changes(connection_->Handle()) != 1)
         RefuseGone(Write::Save);
+    const qint64 rowId = rowIds_.at(static_cast<size_t>(position));
+    std::optional<StoredRecord> written = ReadStored(rowId);
     transaction.Commit();
     for (const auto& entry : values) {
         const ResultColumn& column = columns_[static_cast<size_t>(entry.first)];
         if (column.type.kind == ColumnKind::AutoInc)
             connection_->Highest().Rewritten(table_, column.name);
     }
-    lastRead_.reset();
+    return Remember(rowId, std::move(written));
 }
 
-void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVariant>>& values) {
+std::vector<QVariant> ResultSet::Insert(qsizetype position,
+                                        const std::vector<std::pair<int, QVariant>>& values) {
     std::vector<std::pair<int, QVariant>> bound;
     for (const auto& [column, value] : values) {
         if (columns_[static_cast<size_t>(column)].type.kind == ColumnKind::AutoInc)
@@ -294,13 +299,15 @@ void ResultSet::Insert(qsizetype position, const std::vector<std::pair<int, QVar
         StepToEnd(*connection_, statement);
     }
     const qint64 rowId = sqlite3_last_insert_rowid(connection_->Handle());
+    std::optional<StoredRecord> written = ReadStored(rowId);
     transaction.Commit();
     for (const auto& [column, number] : numbers)
         connection_->Highest().Stored(table_, columns_[static_cast<size_t>(column)].name, number);
     rowIds_.insert(rowIds_.begin() + position, rowId);
+    return Remember(rowId, std::move(written));
 }
 
-void ResultSet::Remove(qsizetype position) {
+std::optional<std::vector<QVariant>> ResultSet::Remove(qsizetype position) {
     WriteTransaction transaction(*this, Write::Delete);
     const StoredRecord stored = CheckAsRead(position, Write::Delete);
     sqlite3_stmt* statement = connection_->Prepare(
@@ -312,12 +319,21 @@ void ResultSet::Remove(qsizetype position) {
     }
     if (sqlite3_changes(connection_->Handle()) != 1)
         RefuseGone(Write::Delete);
+    const qsizetype following = position + 1 < Count() ? position + 1 : position - 1;
+    const qint64 followingRowId = following >= 0 ? rowIds_.at(static_cast<size_t>(following)) : 0;
+    std::optional<StoredRecord> followingRecord;
+    if (following >= 0)
+        followingRecord = ReadStored(followingRowId);
     transaction.Commit();
     for (size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].type.kind == ColumnKind::AutoInc)
             connection_->Highest().Removed(table_, columns_[i].name, stored.values[i]);
     rowIds_.erase(rowIds_.begin() + position);
-    lastRead_.reset();
+    if (following < 0) {
+        lastRead_.reset();
+        return std::nullopt;
+    }
+    return Remember(followingRowId, std::move(followingRecord));
 }
 
 } // namespace ykew

@@ -53,15 +53,21 @@ public:
 
     // The writes act only on a record that still holds, in every column, the values the set
     // read last (by Fetch), in a table file that is still the one the set was opened on; else
-    // they raise an engine error saying why, and change nothing.
+    // they raise an engine error saying why, and change nothing. Each reads the record that is
+    // then current before it commits, and hands back its values, so that a write is either
+    // done and its record read, or not done at all; that record becomes the one read last.
 
-    // Writes the given columns of the record at `position`.
-    void Update(qsizetype position, const std::vector<std::pair<int, QVariant>>& values);
-    // Adds a record to the table and puts it into the set at `position`. Auto-increment columns
-    // take one more than the highest number stored.
-    void Insert(qsizetype position, const std::vector<std::pair<int, QVariant>>& values);
-    // Removes the record from the table and from the set.
-    void Remove(qsizetype position);
+    // Writes the given columns (at least one) of the record at `position`; returns the record.
+    std::vector<QVariant> Update(qsizetype position,
+                                 const std::vector<std::pair<int, QVariant>>& values);
+    // Adds a record to the table and puts it into the set at `position`; returns it.
+    // Auto-increment columns take one more than the highest number stored.
+    std::vector<QVariant> Insert(qsizetype position,
+                                 const std::vector<std::pair<int, QVariant>>& values);
+    // Removes the record from the table and from the set; returns the record that takes its
+    // place: the one after it, or when it was the last, the one before it; nothing when the set
+    // is then empty.
+    std::optional<std::vector<QVariant>> Remove(qsizetype position);
 
 private:
     // A record as read: a digest of every column exactly as stored (storage class and bytes),
@@ -76,6 +82,9 @@ private:
 
     // The stored record with that rowid; nothing when there is no such record.
     std::optional<StoredRecord> ReadStored(qint64 rowId) const;
+    // Makes the record the one read last; returns its values, all null for a record that has
+    // gone.
+    std::vector<QVariant> Remember(qint64 rowId, std::optional<StoredRecord> stored) const;
     // Raises unless the record at `position` is stored as the set read it; returns it.
     StoredRecord CheckAsRead(qsizetype position, Write write) const;
     [[noreturn]] void Refuse(Write write, const QString& cause) const;

@@ -7,6 +7,8 @@
 #include "ResultSet.h"
 #include "TDataSource.h"
 
+#include <exception>
+
 namespace ykew {
 
 namespace {
@@ -64,12 +66,13 @@ void TDataSet::Open() {
     cursor_ = OpenCursor();
     try {
         BindFields();
+        if (cursor_->Count() > 0)
+            ReadRecord(0);
     } catch (...) {
         cursor_.reset();
         throw;
     }
     recNo_ = cursor_->Count() > 0 ? 0 : -1;
-    cachedRecNo_ = -1;
     bof_ = true;
     eof_ = recNo_ < 0;
     state_ = TDataSetState::dsBrowse;
@@ -109,7 +112,7 @@ bool TDataSet::CanModify() const {
 void TDataSet::First() {
     CheckBrowseMode();
     if (RecordCount() > 0)
-        recNo_ = 0;
+        GoTo(0);
     bof_ = true;
     eof_ = RecordCount() == 0;
     DataEvent(Event::RecordChanged);
@@ -118,7 +121,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
     CheckBrowseMode();
     if (RecordCount() > 0)
-        recNo_ = RecordCount() - 1;
+        GoTo(RecordCount() - 1);
     eof_ = true;
     bof_ = RecordCount() == 0;
     DataEvent(Event::RecordChanged);
@@ -128,11 +131,12 @@ void TDataSet::Next() {
     CheckBrowseMode();
     if (eof_)
         return;
-    bof_ = false;
     if (recNo_ + 1 < RecordCount()) {
-        ++recNo_;
+        GoTo(recNo_ + 1);
+        bof_ = false;
         DataEvent(Event::RecordChanged);
     } else {
+        bof_ = false;
         eof_ = true;
     }
 }
@@ -141,13 +145,20 @@ void TDataSet::Prior() {
     CheckBrowseMode();
     if (bof_)
         return;
-    eof_ = false;
     if (recNo_ > 0) {
-        --recNo_;
+        GoTo(recNo_ - 1);
+        eof_ = false;
         DataEvent(Event::RecordChanged);
     } else {
+        eof_ = false;
         bof_ = true;
     }
+}
+
+void TDataSet::GoTo(qsizetype position) {
+    if (disableCount_ == 0 && position != cachedRecNo_)
+        ReadRecord(position);
+    recNo_ = position;
 }
 
 void TDataSet::DisableControls() {
@@ -162,6 +173,20 @@ void TDataSet::EnableControls() {
     const bool record = std::exchange(missedRecord_, false);
     if (!active && !state && !record)
         return;
+    // The record reached while the controls were disabled is read before they show it; when it
+    // cannot be, the set goes back to the record they show, and the failure is raised once they
+    // have been told of everything else.
+    std::exception_ptr failure;
+    if (Active() && recNo_ >= 0 && recNo_ != cachedRecNo_) {
+        try {
+            ReadRecord(recNo_);
+        } catch (...) {
+            failure = std::current_exception();
+            Q_ASSERT(cachedRecNo_ >= 0);
+            recNo_ = cachedRecNo_;
+            bof_ = eof_ = false;
+        }
+    }
     const QList<TDataSource*> sources = dataSources_;
     for (TDataSource* source : sources) {
         if (active)
@@ -170,6 +195,8 @@ void TDataSet::EnableControls() {
             source->NotifyStateChanged();
         source->NotifyRecordChanged(nullptr);
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 TField& TDataSet::AddField(std::unique_ptr<TField> field) {
@@ -274,11 +301,14 @@ void TDataSet::CheckBrowseMode() {
 }
 
 const std::vector<QVariant>& TDataSet::CurrentValues() const {
-    if (cachedRecNo_ != recNo_) {
-        currentValues_ = cursor_->Fetch(recNo_);
-        cachedRecNo_ = recNo_;
-    }
+    if (cachedRecNo_ != recNo_)
+        ReadRecord(recNo_);
     return currentValues_;
+}
+
+void TDataSet::ReadRecord(qsizetype position) const {
+    currentValues_ = cursor_->Fetch(position);
+    cachedRecNo_ = position;
 }
 
 } // namespace ykew

@@ -9,6 +9,14 @@
 //      record leaves it where it is and sets BOF. Next while EOF is set, and Prior while BOF
 //      is set, do nothing at all.
 //   4. Post, Cancel and Delete leave both flags clear, unless the set is then empty.
+//
+// The record the controls show is always the current record, and the one Edit, Post and Delete
+// act on: every operation that changes the current record reads it before it changes anything,
+// so that one whose record cannot be read raises the engine's error and leaves the set as it
+// was. Open reads the first record; a move, the record it moves to (while the controls are
+// disabled a move reads nothing, and EnableControls reads the record reached or, when it cannot,
+// goes back to the record the controls show); Edit reads the record afresh; Post, Cancel and
+// Delete read what is then current before their write is committed or their state is left.
 #pragma once
 
 #include "TField.h"
@@ -116,6 +124,11 @@ private:
     void CheckCanModify() const;
     // Posts a record being edited or inserted, as every move does first.
     void CheckBrowseMode();
+    // Makes `position` current, its record read first unless the controls are disabled.
+    void GoTo(qsizetype position);
+    // Reads the record at `position` into the current values; they stay as they were when it
+    // cannot be read.
+    void ReadRecord(qsizetype position) const;
     void BindFields();
     void ClearDefaultFields();
     const std::vector<QVariant>& CurrentValues() const;
@@ -129,6 +142,8 @@ private:
     int defaultFieldCount_ = 0;
     // The current record's position in the set; -1 when the set is empty or closed.
     qsizetype recNo_ = -1;
+    // The values of the record read last, which the controls show, and its position: the
+    // current record's, except after moves made while the controls were disabled.
     mutable std::vector<QVariant> currentValues_;
     mutable qsizetype cachedRecNo_ = -1;
     // Values of the record being edited or inserted, by field index, and which were written.

@@ -8,6 +8,7 @@
 #include "TextChars.h"
 
 #include <QDate>
+#include <optional>
 
 namespace ykew {
 
@@ -70,12 +71,15 @@ void TDataSet::Edit() {
         return;
     }
     CheckCanModify();
-    const std::vector<QVariant>& values = CurrentValues();
+    // The edit starts from the record as stored now, and the controls show that: what the user
+    // types over is what the save compares and changes.
+    ReadRecord(recNo_);
     editValues_.resize(fields_.size());
     for (size_t i = 0; i < fields_.size(); ++i)
-        editValues_[i] = values[static_cast<size_t>(fieldColumns_[i])];
+        editValues_[i] = currentValues_[static_cast<size_t>(fieldColumns_[i])];
     modified_.assign(fields_.size(), false);
     SetState(TDataSetState::dsEdit);
+    DataEvent(Event::RecordChanged);
 }
 
 void TDataSet::Post() {
@@ -99,14 +103,16 @@ void TDataSet::Post() {
     for (size_t i = 0; i < fields_.size(); ++i)
         if (modified_[i] && fields_[i]->DataType() != TFieldType::ftAutoInc)
             values.emplace_back(fieldColumns_[i], editValues_[i]);
+    // The writes hand back the record as stored, read before their commit.
     if (inserting) {
         const qsizetype position = recNo_ < 0 ? 0 : recNo_;
-        cursor_->Insert(position, values);
+        currentValues_ = cursor_->Insert(position, values);
         recNo_ = position;
-    } else {
-        cursor_->Update(recNo_, values);
+        cachedRecNo_ = position;
+    } else if (!values.empty()) {
+        currentValues_ = cursor_->Update(recNo_, values);
+        cachedRecNo_ = recNo_;
     }
-    cachedRecNo_ = -1;
     editValues_.clear();
     modified_.clear();
     bof_ = false;
@@ -118,11 +124,12 @@ void TDataSet::Post() {
 void TDataSet::Cancel() {
     if (!IsEditState(state_))
         return;
+    // Read again: a save refused because another program changed the record is undone to what
+    // is stored now. A record that cannot be read keeps the edit, to be undone once it can.
+    if (state_ == TDataSetState::dsEdit)
+        ReadRecord(recNo_);
     editValues_.clear();
     modified_.clear();
-    // Read again: a save refused because another program changed the record is undone to what
-    // is stored now.
-    cachedRecNo_ = -1;
     // An inserted record was never put into the set, so the record before it is current.
     bof_ = eof_ = RecordCount() == 0;
     SetState(TDataSetState::dsBrowse);
@@ -138,12 +145,17 @@ void TDataSet::Delete() {
     CheckCanModify();
     if (RecordCount() == 0)
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
-    cursor_->Remove(recNo_);
+    std::optional<std::vector<QVariant>> following = cursor_->Remove(recNo_);
     editValues_.clear();
     modified_.clear();
-    cachedRecNo_ = -1;
     if (recNo_ >= RecordCount())
         recNo_ = RecordCount() - 1;
+    if (following) {
+        currentValues_ = std::move(*following);
+        cachedRecNo_ = recNo_;
+    } else {
+        cachedRecNo_ = -1;
+    }
     bof_ = eof_ = RecordCount() == 0;
     if (state_ == TDataSetState::dsEdit)
         SetState(TDataSetState::dsBrowse);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace ykew {
@@ -76,12 +77,15 @@ void TDBControl::UpdateEditable() {
 }
 
 void TDBControl::Reload() {
-    ++loading_;
-    DisplayField(dataSource_ != nullptr && dataSource_->DataSet() != nullptr &&
-                         dataSource_->DataSet()->Active()
-                     ? Field()
-                     : nullptr);
-    --loading_;
+    {
+        // Lowered again also when the field cannot be read: a control left loading would never
+        // again take the user's typing for a change.
+        const QScopedValueRollback<int> loading(loading_, loading_ + 1);
+        DisplayField(dataSource_ != nullptr && dataSource_->DataSet() != nullptr &&
+                             dataSource_->DataSet()->Active()
+                         ? Field()
+                         : nullptr);
+    }
     modified_ = false;
 }
 

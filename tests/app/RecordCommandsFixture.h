@@ -9,6 +9,7 @@
 #include "TQuery.h"
 #include "TSession.h"
 
+#include <QDir>
 #include <QHash>
 #include <QTest>
 
@@ -46,10 +47,13 @@ inline QString shown(const TMainWindow& window, int number = 1) {
 // Each command by its button, and by its menu item for the ones that have no button.
 inline void command(TMainWindow& window, const QString& name) {
     static const QHash<QString, int> buttons = {
-        {QStringLiteral("First"), 1},  {QStringLiteral("Prev"), 2},  {QStringLiteral("Next"), 3},
-        {QStringLiteral("Last"), 4},   {QStringLiteral("Reset"), 6}, {QStringLiteral("Add"), 7},
-        {QStringLiteral("Delete"), 8}, {QStringLiteral("Edit"), 9},  {QStringLiteral("Undo"), 10},
-        {QStringLiteral("Save"), 11}};
+        {QStringLiteral("First"), 1},      {QStringLiteral("Prev"), 2},
+        {QStringLiteral("Next"), 3},       {QStringLiteral("Last"), 4},
+        {QStringLiteral("Reset"), 6},      {QStringLiteral("Add"), 7},
+        {QStringLiteral("Delete"), 8},     {QStringLiteral("Edit"), 9},
+        {QStringLiteral("Undo"), 10},      {QStringLiteral("Save"), 11},
+        {QStringLiteral("Duplicate"), 12}, {QStringLiteral("Copy"), 13},
+        {QStringLiteral("Paste"), 14},     {QStringLiteral("Print"), 15}};
     if (name == QLatin1String("Exit")) {
         TriggerMenuItem(window, QStringLiteral("Exit1"));
         return;
@@ -99,6 +103,27 @@ inline QStringList stored(const TEditionDefinition& edition, const QString& fiel
     for (query.First(); !query.EOF(); query.Next())
         values.append(query.FieldByName(fieldName).AsString());
     return values;
+}
+
+// Every record of the table as stored, in set order: each field's text by field name.
+inline QList<QVariantMap> storedRecords(const TEditionDefinition& edition) {
+    TQuery query(QStringLiteral("CheckQuery"), Session());
+    query.SetDatabaseName(QStringLiteral("YKEW"));
+    query.SQL().Add(edition.BrowseSql);
+    query.Open();
+    QList<QVariantMap> records;
+    for (query.First(); !query.EOF(); query.Next()) {
+        QVariantMap record;
+        for (const EditionField& field : edition.EditionFields)
+            record.insert(field.name, query.FieldByName(field.name).AsString());
+        records.append(record);
+    }
+    return records;
+}
+
+// The edition's table file in the program's directory.
+inline QString tableFile(const AppFixture& fixture) {
+    return QDir(fixture.ProgramDirPath()).filePath(fixture.Edition().MainTableName + ".db");
 }
 
 inline const QString begining = QStringLiteral("Already at the begining.");

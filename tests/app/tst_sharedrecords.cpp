@@ -10,7 +10,6 @@
 #include "TDataSource.h"
 #include "WriteRefusals.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -18,10 +17,6 @@ using namespace ykew;
 using namespace ykew::fixture;
 
 namespace {
-
-QString TableFile(const AppFixture& fixture) {
-    return QDir(fixture.ProgramDirPath()).filePath(fixture.Edition().MainTableName + ".db");
-}
 
 // "<statement> <table> <set or where>" with the table's name and the field of DBEdit1.
 QString Statement(const TEditionDefinition& edition, const char* pattern) {
@@ -134,9 +129,9 @@ void TestSharedRecords::writeWhileOtherProgramWrites() {
     fixture.WriteTable(threeRecords(*edition));
     TMainWindow& window = TypeIntoSecond(fixture);
     const QString field = ShownField(*edition, 1);
-    OtherProgram other(TableFile(fixture));
+    OtherProgram other(tableFile(fixture));
     other.exec(meanwhile);
-    const QByteArray stored = fileBytes(TableFile(fixture));
+    const QByteArray stored = fileBytes(tableFile(fixture));
 
     command(window, name);
 
@@ -146,7 +141,7 @@ void TestSharedRecords::writeWhileOtherProgramWrites() {
         QCOMPARE(window.MainDataSource().State(), TDataSetState::dsBrowse);
         return;
     }
-    const QString file = TableFile(fixture);
+    const QString file = tableFile(fixture);
     QCOMPARE(fixture.ShownErrors(),
              QStringList{refusal(name == "Save" ? "saved" : "deleted",
                                  refused == "gone" ? recordGone(file) : recordChanged(file))});
@@ -168,7 +163,7 @@ void TestSharedRecords::writeWhileOtherProgramWrites() {
 void TestSharedRecords::tableFileOverwritten() {
     QFETCH(const TEditionDefinition*, edition);
     AppFixture fixture(*edition);
-    const QString file = TableFile(fixture);
+    const QString file = tableFile(fixture);
     const QString copied = fixture.ProgramDirPath() + "copied.db";
     fixture.WriteTable({record(*edition, "Delta", "Four"), record(*edition, "Eagle", "Five"),
                         record(*edition, "Foxtrot", "Six")});
@@ -205,7 +200,7 @@ void TestSharedRecords::tableFileTouched() {
     fixture.WriteTable(threeRecords(*edition));
     TMainWindow& window = TypeIntoSecond(fixture);
     const QString field = ShownField(*edition, 1);
-    touchFile(TableFile(fixture));
+    touchFile(tableFile(fixture));
 
     command(window, "Save");
 

@@ -2,6 +2,7 @@
 // controls are disabled, typed text before a post and the focus for a required field.
 #include "DatabaseError.h"
 #include "DatabaseFixture.h"
+#include "FailingDisk.h"
 #include "TDataLink.h"
 #include "TDataSource.h"
 
@@ -73,6 +74,7 @@ private slots:
     void requiredFieldRefusesPostAndKeepsTypedValues();
     void updateDataRunsBeforeThePost();
     void removedLinkHearsNothing();
+    void recordReachedWhileDisabledIsReadBeforeItIsShown();
 };
 
 void TestDataSource::linksAreToldOfChanges() {
@@ -89,8 +91,9 @@ void TestDataSource::linksAreToldOfChanges() {
     QCOMPARE(s.source.State(), TDataSetState::dsEdit);
     s.query->Post();
     QCOMPARE(s.source.State(), TDataSetState::dsBrowse);
-    QCOMPARE(s.link.events,
-             QStringList({"record", "state", "field:Director", "update", "state", "record"}));
+    // Edit tells of the record it read afresh.
+    QCOMPARE(s.link.events, QStringList({"record", "state", "record", "field:Director", "update",
+                                         "state", "record"}));
     s.link.events.clear();
     s.query->Close();
     QCOMPARE(s.source.State(), TDataSetState::dsInactive);
@@ -194,6 +197,30 @@ void TestDataSource::removedLinkHearsNothing() {
     s.query.reset();
     QCOMPARE(other.DataSet(), nullptr);
     QCOMPARE(other.State(), TDataSetState::dsInactive);
+}
+
+// A record that cannot be read when the controls are enabled again is not shown: the set goes
+// back to the record they show, and moves on from there once it can be read.
+void TestDataSource::recordReachedWhileDisabledIsReadBeforeItIsShown() {
+    FailingDisk::Instance();
+    Setup s;
+    s.query->Open();
+    s.query->DisableControls();
+    s.query->Next();
+    s.link.events.clear();
+    {
+        const DiskFailure failure(DiskFault::IoError, 1);
+        QVERIFY_THROWS_EXCEPTION(EDBEngineError, s.query->EnableControls());
+    }
+    QVERIFY(!s.query->ControlsDisabled());
+    QCOMPARE(s.link.events, QStringList({"record"}));
+    QCOMPARE(s.query->FieldByName("Title").AsString(), QString("A"));
+    s.query->Edit();
+    s.query->FieldByName("Director").SetAsString("Typed");
+    s.query->Post();
+    s.query->Next();
+    QCOMPARE(s.query->FieldByName("Title").AsString(), QString("B"));
+    QCOMPARE(DatabaseFixture::walk(*s.query, "Director"), QStringList({"Typed", "Bob"}));
 }
 
 QTEST_GUILESS_MAIN(TestDataSource)

@@ -4,6 +4,7 @@
 // user's alphabet and text kept as typed, the memo without a limit, and putting the focus into a
 // field's control.
 #include "DatabaseError.h"
+#include "FailingDisk.h"
 #include "TApplication.h"
 #include "TComCtrls.h"
 #include "TDBCheckBox.h"
@@ -140,6 +141,7 @@ private slots:
     void checkBoxGrayedUntilClickedInEditState();
     void loadedValuesAreNotUserEdits();
     void cancelShowsTheRecordAgain();
+    void unreadableFieldLeavesTypingTracked();
     void comboItemsSortedAndClearKeepsText();
     void comboItemsInTheUsersAlphabet_data();
     void comboItemsInTheUsersAlphabet();
@@ -152,6 +154,7 @@ private slots:
 void TestDBControls::initTestCase() {
     static QTemporaryDir config;
     useConfigHome(config.path());
+    FailingDisk::Instance();
 }
 
 void TestDBControls::showsTheCurrentRecord() {
@@ -509,6 +512,27 @@ void TestDBControls::cancelShowsTheRecordAgain() {
     QCOMPARE(f.title->Text(), QStringLiteral("Alien"));
     QVERIFY(!f.title->Modified());
     QVERIFY(f.title->isReadOnly());
+}
+
+// A control bound while its record cannot be read shows nothing of it, and once the record can
+// be read takes the user's typing as changes again.
+void TestDBControls::unreadableFieldLeavesTypingTracked() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.query->DisableControls();
+    f.query->Next(); // read once the controls are enabled
+    {
+        const DiskFailure failure(DiskFault::IoError, 1);
+        QVERIFY_THROWS_EXCEPTION(EDBEngineError, f.title->SetDataField(QStringLiteral("Title")));
+    }
+    f.query->EnableControls();
+    QCOMPARE(f.title->Text(), QStringLiteral("Brazil"));
+    f.query->Edit();
+    f.title->setFocus();
+    QTest::keyClicks(f.title, QStringLiteral("xx"));
+    QVERIFY(f.title->Modified());
+    f.query->Post();
+    QCOMPARE(f.value("Title"), QStringLiteral("xxBrazil"));
 }
 
 void TestDBControls::comboItemsSortedAndClearKeepsText() {
