@@ -15,8 +15,9 @@
 // so that one whose record cannot be read raises the engine's error and leaves the set as it
 // was. Open reads the first record; a move, the record it moves to (while the controls are
 // disabled a move reads nothing, and EnableControls reads the record reached or, when it cannot,
-// goes back to the record the controls show); Edit reads the record afresh; Post, Cancel and
-// Delete read what is then current before their write is committed or their state is left.
+// goes back to the record the controls show); Edit reads the record afresh; Post and Delete
+// read what is then current before their write is committed. Cancel alone always does its work:
+// it reads the record afresh, and when it cannot, shows it as read last and then raises.
 #pragma once
 
 #include "TField.h"
@@ -77,7 +78,9 @@ public:
     // then refuses an empty required field with "Field '%s' must have a value" (focus put into
     // its control), keeping the state and every value. In browse state it does nothing.
     void Post();
-    // Drops what was typed and returns to browse state; does nothing in browse state.
+    // Drops what was typed and returns to browse state, showing the record as stored now; when
+    // it cannot be read, as it was read last, and the engine's error is raised after. Does
+    // nothing in browse state.
     void Cancel();
     // Removes the current record from the table and the set; the following record (or the new
     // last one) becomes current; browse state.

@@ -8,6 +8,7 @@
 #include "TextChars.h"
 
 #include <QDate>
+#include <exception>
 #include <optional>
 
 namespace ykew {
@@ -125,15 +126,25 @@ void TDataSet::Cancel() {
     if (!IsEditState(state_))
         return;
     // Read again: a save refused because another program changed the record is undone to what
-    // is stored now. A record that cannot be read keeps the edit, to be undone once it can.
-    if (state_ == TDataSetState::dsEdit)
-        ReadRecord(recNo_);
+    // is stored now. A record that cannot be read is shown as it was read last, and the failure
+    // reported: the edit still ends, or a record that stays unreadable (a damaged page, a file
+    // emptied by another program) would hold the user in it for good.
+    std::exception_ptr unread;
+    if (state_ == TDataSetState::dsEdit) {
+        try {
+            ReadRecord(recNo_);
+        } catch (...) {
+            unread = std::current_exception();
+        }
+    }
     editValues_.clear();
     modified_.clear();
     // An inserted record was never put into the set, so the record before it is current.
     bof_ = eof_ = RecordCount() == 0;
     SetState(TDataSetState::dsBrowse);
     DataEvent(Event::RecordChanged);
+    if (unread)
+        std::rethrow_exception(unread);
 }
 
 void TDataSet::Delete() {

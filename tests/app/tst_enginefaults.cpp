@@ -140,13 +140,15 @@ void checkEditAndSave(Program& program) {
     }
 }
 
-// One command of the fault table: the steps that lead to it, the command, and what it leaves
-// when it works (given what the controls showed before it).
+// One command of the fault table: the steps that lead to it, the command, what it leaves when it
+// works (given what the controls showed before it) and, for a command that does its work also
+// when the engine fails under it, what it leaves then; any other command changes nothing.
 struct Command {
     QString name;
     std::function<void(Program&)> setup;
     std::function<void(Program&)> run;
     std::function<void(Program&, const QStringList& shownBefore)> checkDone;
+    std::function<void(Program&)> checkDoneDespiteFailure = {};
 };
 
 void shows(Program& program, const QString& first, TDataSetState state) {
@@ -204,7 +206,9 @@ const QList<Command>& commands() {
              QCOMPARE(stored(p.edition(), ShownField(p.edition(), 1)),
                       QStringList({"Alpha", "Bravo", "Charlie", "Typed"}));
          }},
-        {"Undo", editBravoTyped, run("Undo"), leaves("Bravo", S::dsBrowse)},
+        // Undo ends the edit whatever happens: the record as read at Edit stays shown.
+        {"Undo", editBravoTyped, run("Undo"), leaves("Bravo", S::dsBrowse),
+         [](Program& p) { shows(p, "Bravo", S::dsBrowse); }},
         {"Delete", editBravo, run("Delete"),
          [](Program& p, const QStringList&) {
              shows(p, "Charlie", S::dsBrowse);
@@ -257,13 +261,18 @@ const QList<Command>& commands() {
 }
 
 // After a failed command: the one message names the table file, and nothing changed, or the set
-// is closed (a reopen that failed leaves it so) and the controls are empty.
-void checkRefused(Program& program, int errorsBefore, const QStringList& shownBefore,
-                  TDataSetState stateBefore) {
+// is closed (a reopen that failed leaves it so) and the controls are empty, or the command did
+// what it does despite the failure.
+void checkRefused(Program& program, const Command& command, int errorsBefore,
+                  const QStringList& shownBefore, TDataSetState stateBefore) {
     const QStringList errors = program.fixture.ShownErrors().mid(errorsBefore);
     QCOMPARE(errors.size(), 1);
     const QString file = QDir::toNativeSeparators(tableFile(program.fixture));
     QVERIFY2(errors[0].contains(file), qPrintable(errors[0]));
+    if (command.checkDoneDespiteFailure) {
+        command.checkDoneDespiteFailure(program);
+        return;
+    }
     if (program.state() == TDataSetState::dsInactive) {
         for (int number = 1; number <= 12; ++number)
             if (!isCheckBox(program.edition(), number))
@@ -406,19 +415,22 @@ void TestEngineFaults::everyCommandSurvivesEveryFailure() {
         if (failed && fault == DiskFault::DamagedPage)
             otherProgramWrites(program);
         if (failed && program.errorCount() > errorsBefore) {
-            checkRefused(program, errorsBefore, shownBefore, stateBefore);
+            checkRefused(program, command, errorsBefore, shownBefore, stateBefore);
             if (atCall())
                 return;
-            // A refused save, undo or delete keeps the record in edit state: it is saved after
+            // A refused save or delete keeps the record in edit state: it is saved after
             // the command has worked.
             if (!program.window->IsEditing()) {
                 checkEditAndSave(program);
                 if (atCall())
                     return;
             }
-            checkWorksAgain(program, command);
-            if (atCall())
-                return;
+            // A command that did its work despite the failure has nothing left to do again.
+            if (!command.checkDoneDespiteFailure) {
+                checkWorksAgain(program, command);
+                if (atCall())
+                    return;
+            }
         } else {
             command.checkDone(program, shownBefore);
             if (atCall())

@@ -7,6 +7,7 @@
 #include "OtherProgram.h"
 #include "WriteRefusals.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -285,7 +286,13 @@ void TestSharedTable::fileDeletedOrReplaced() {
     QCOMPARE(DatabaseFixture::errorOf([&] { query->Delete(); }), refusal("deleted", cause));
     QCOMPARE(query->State(), TDataSetState::dsEdit);
     QCOMPARE(Title(*query), QString("typed"));
-    query->Cancel();
+    // Undo ends the edit also when the record cannot be read again, and says why.
+    const bool emptied = how == "overwritten by another program";
+    QCOMPARE(DatabaseFixture::errorOf([&] { query->Cancel(); }),
+             emptied ? QStringLiteral("Cannot open table file '%1': the file is empty (0 bytes)")
+                           .arg(QDir::toNativeSeparators(file))
+                     : QString());
+    QCOMPARE(query->State(), TDataSetState::dsBrowse);
     query->Insert();
     query->FieldByName("Title").SetAsString("new");
     QCOMPARE(DatabaseFixture::errorOf([&] { query->Post(); }), refusal("saved", cause));
