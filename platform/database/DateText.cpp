@@ -74,10 +74,9 @@ QDate ParseTwoDigitYear(const QLocale& locale, const QString& text, const QStrin
     return QDate(year, parts.month, parts.day);
 }
 
-} // namespace
-
+// The short date format with a two-digit year widened to four digits.
 QString ShortDateFormat() {
-    // Asked for at every date shown or read: the pattern is worked out once for each locale.
+    // Asked for at every date shown: the pattern is worked out once for each locale.
     static QLocale patternLocale;
     static QString pattern;
     const QLocale locale;
@@ -89,6 +88,8 @@ QString ShortDateFormat() {
     }
     return pattern;
 }
+
+} // namespace
 
 QString DateText(const QDate& date) {
     return QLocale().toString(date, ShortDateFormat());

@@ -6,11 +6,9 @@
 
 namespace ykew {
 
-// The locale's short date format with a two-digit year widened to four digits, so that the
-// shown text can be written back without losing the century.
-QString ShortDateFormat();
-
-// The date as a date field shows it, in ShortDateFormat().
+// The date as a date field shows it: in the locale's short date format with a two-digit year
+// widened to four digits, so that the shown text can be written back without losing the
+// century.
 QString DateText(const QDate& date);
 
 // A date typed the way it is written in the user's locale: the parts in the order and with the

@@ -41,7 +41,8 @@ private:
     QString databaseName_;
     bool requestLive_ = false;
     TStrings sql_;
-    // Kept from one opening to the next while the table file stays the same file, unchanged.
+    // Kept from one opening to the next while the path holds the file it opened: a change made
+    // in that file is taken in by the connection itself (CheckFile).
     std::shared_ptr<SqliteConnection> connection_;
     std::unique_ptr<ResultSet> closedCursor_;
 };

@@ -245,7 +245,8 @@ void TestQuery::like() {
 }
 
 // In Arabic the shown date carries invisible right-to-left marks: a pattern typed as the date
-// looks finds it, with or without the marks, and the patterns that found it before still do.
+// looks finds it, with or without the marks, and so does one that takes a mark for any
+// character; NOT LIKE, ESCAPE and the conditions around keep their meaning.
 void TestQuery::dateLikeAsItLooks_data() {
     QTest::addColumn<QString>("condition");
     QTest::addColumn<QStringList>("titles");
