@@ -3,7 +3,9 @@
 
 #include "Utf8KeepingBytes.h"
 
+#include <QDir>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,6 +22,13 @@ PathKind KindOfPath(const QString& path) {
     if (S_ISREG(info.st_mode))
         return PathKind::File;
     return S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::Other;
+}
+
+QString AbsolutePath(const QString& path) {
+    char directory[PATH_MAX];
+    if (QDir::isAbsolutePath(path) || ::getcwd(directory, sizeof directory) == nullptr)
+        return QDir::cleanPath(path);
+    return QDir::cleanPath(DecodeUtf8KeepingBytes(directory) + QLatin1Char('/') + path);
 }
 
 bool OpenForReading(QFile& file, const QString& path, QString& error, QIODevice::OpenMode mode) {

@@ -14,6 +14,11 @@ enum class PathKind { Missing, File, Directory, Other };
 // What `path` names, symbolic links followed.
 PathKind KindOfPath(const QString& path);
 
+// `path` counted from the working directory when it is relative (and the system can name that
+// directory), cleaned as QDir::cleanPath cleans. The working directory's name is kept as the
+// file system holds it, which QDir::currentPath does not do.
+QString AbsolutePath(const QString& path);
+
 // Opens `file` for reading (with `mode`'s further flags) on the file at `path`. On failure
 // returns false and sets `error` to the system's reason.
 bool OpenForReading(QFile& file, const QString& path, QString& error,

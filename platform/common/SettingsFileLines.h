@@ -7,6 +7,11 @@
 
 namespace ykew {
 
+// Reads the lines of the settings file at `path` into `lines`, bytes that are not UTF-8 kept
+// (Utf8KeepingBytes.h); an empty file has none. On failure returns false and sets `error` to the
+// system's reason.
+bool ReadSettingsFileLines(const QString& path, QStringList& lines, QString& error);
+
 // The line `text` in the place of the line `old`, ending as `old` did ("\r\n" or "\n").
 inline QString ReplacementLine(const QString& old, const QString& text) {
     return old.endsWith(QLatin1Char('\r')) ? text + QLatin1Char('\r') : text;

@@ -9,7 +9,6 @@
 #include "WholeFileWrite.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -123,17 +122,11 @@ std::optional<AliasConfig> ReadAliasConfig(const QString& filePath) {
         return std::nullopt;
     if (kind == PathKind::Directory)
         ReadFailed(filePath, QString());
-    QFile file;
-    QString error;
-    if (!OpenForReading(file, filePath, error))
-        ReadFailed(filePath, error);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        ReadFailed(filePath, file.errorString());
-
     AliasConfig config;
-    if (!bytes.isEmpty())
-        config.lines = DecodeUtf8KeepingBytes(bytes).split(QLatin1Char('\n'));
+    QString error;
+    if (!ReadSettingsFileLines(filePath, config.lines, error))
+        ReadFailed(filePath, error);
+
     QList<AliasEntry>& aliases = config.aliases;
     QSet<QString> names;
     for (int i = 0; i < config.lines.size(); ++i) {

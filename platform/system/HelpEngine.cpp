@@ -5,8 +5,6 @@
 #include "HelpViewer.h"
 #include "ProgramFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 
 namespace ykew {
@@ -22,13 +20,13 @@ QPointer<HelpViewer>& viewerSlot() {
 
 QString ResolveHelpFile(const QString& helpFile) {
     if (helpFile.contains(QLatin1Char('/')))
-        return QFileInfo(helpFile).absoluteFilePath();
+        return AbsolutePath(helpFile);
     const QString besideProgram = ProgramFileDir() + helpFile;
     if (KindOfPath(besideProgram) == PathKind::File)
         return besideProgram;
-    const QString inCurrent = QDir::current().absoluteFilePath(helpFile);
-    if (QFileInfo(inCurrent).isFile())
-        return inCurrent;
+    // A bare name is counted from the working directory.
+    if (KindOfPath(helpFile) == PathKind::File)
+        return AbsolutePath(helpFile);
     return besideProgram;
 }
 

@@ -8,7 +8,6 @@
 #include "Utf8KeepingBytes.h"
 #include "WholeFileWrite.h"
 
-#include <QFile>
 #include <algorithm>
 #include <utility>
 
@@ -185,21 +184,17 @@ void RegistryFile::Load() {
     };
     if (kind == PathKind::Directory)
         throw cannotRead(QStringLiteral("it is a directory"));
-    QFile file;
+    QStringList lines;
     QString error;
-    if (!OpenForReading(file, filePath_, error))
+    if (!ReadSettingsFileLines(filePath_, lines, error))
         throw cannotRead(error);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotRead(file.errorString());
     RegistryFile loaded(filePath_);
-    loaded.Parse(DecodeUtf8KeepingBytes(bytes));
+    loaded.Parse(std::move(lines));
     *this = std::move(loaded);
 }
 
-void RegistryFile::Parse(const QString& text) {
-    if (!text.isEmpty())
-        lines_ = text.split(u'\n');
+void RegistryFile::Parse(QStringList lines) {
+    lines_ = std::move(lines);
     qsizetype current = 0;
     for (qsizetype number = 0; number < lines_.size(); ++number) {
         const QString line = lines_[number].trimmed();

@@ -91,7 +91,7 @@ private:
     static QString Fold(const QString& name) { return name.toCaseFolded(); }
     const Key* FindKey(const QString& path) const;
     void Clear();
-    void Parse(const QString& text);
+    void Parse(QStringList lines);
     // Sets a value of the key at `keyIndex` read from `line` of the file (-1: not from the file).
     void Put(qsizetype keyIndex, const RegistryValue& value, qsizetype line);
     QStringList AddedLines(const Key& key) const;

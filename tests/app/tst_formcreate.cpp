@@ -26,7 +26,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QTemporaryDir>
@@ -39,19 +38,6 @@ using namespace ykew;
 using namespace ykew::fixture;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(content);
-}
 
 QString ConfigFile() {
     return TSession::DefaultConfigFilePath();
@@ -287,13 +273,13 @@ void TestFormCreate::alias() {
     };
     QVERIFY(dir != dir.toUpper());
     if (!config.isEmpty())
-        WriteAll(ConfigFile(), fill(config).toUtf8());
-    const QByteArray before = ReadAll(ConfigFile());
+        writeFileBytes(ConfigFile(), fill(config).toUtf8());
+    const QByteArray before = fileBytes(ConfigFile());
 
     TMainWindow& w = f.Start(false, false);
     QCOMPARE(f.ShownErrors(), QStringList());
     QVERIFY(w.MainQuery().Active());
-    QCOMPARE(ReadAll(ConfigFile()) != before, rewritten);
+    QCOMPARE(fileBytes(ConfigFile()) != before, rewritten);
     QCOMPARE(StoredNames(), names);
     QStringList expected;
     for (const QString& line : params)
@@ -311,11 +297,11 @@ void TestFormCreate::laterStartWritesNothing() {
         QCOMPARE(StoredParams(),
                  QStringList({"PATH=" + f.ProgramDirPath(), "DEFAULT DRIVER=PARADOX"}));
         // A mark that only a rewrite would remove.
-        const QByteArray marked = ReadAll(ConfigFile()) + "; left alone\n";
-        WriteAll(ConfigFile(), marked);
+        const QByteArray marked = fileBytes(ConfigFile()) + "; left alone\n";
+        writeFileBytes(ConfigFile(), marked);
         f.Start(false, false);
         QCOMPARE(f.ShownErrors(), QStringList());
-        QCOMPARE(ReadAll(ConfigFile()), marked);
+        QCOMPARE(fileBytes(ConfigFile()), marked);
     }
 }
 
@@ -361,13 +347,13 @@ void TestFormCreate::programFolderNotUtf8() {
     QVERIFY(!ListsEmpty(w));
     QCOMPARE(f.State().SoundFlag, true);
     const QByteArray pathLine = "\nPATH=" + EncodeUtf8KeepingBytes(f.ProgramDirPath()) + "\n";
-    QVERIFY2(ReadAll(ConfigFile()).contains(pathLine), ReadAll(ConfigFile()).constData());
+    QVERIFY2(fileBytes(ConfigFile()).contains(pathLine), fileBytes(ConfigFile()).constData());
 
     // The next start finds the alias pointed here already.
-    const QByteArray saved = ReadAll(ConfigFile());
+    const QByteArray saved = fileBytes(ConfigFile());
     f.Start(false, false);
     QCOMPARE(f.ShownErrors(), QStringList());
-    QCOMPARE(ReadAll(ConfigFile()), saved);
+    QCOMPARE(fileBytes(ConfigFile()), saved);
 
     // A record saved reaches the table file in that folder.
     TQuery& query = f.MainWindow().MainQuery();
@@ -420,7 +406,7 @@ void TestFormCreate::failureLeavesDesignState() {
         QFile::remove(f.ProgramDirPath() + edition->MainTableName + ".db");
     else {
         f.WriteTable({});
-        WriteAll(ConfigFile(), aliases);
+        writeFileBytes(ConfigFile(), aliases);
         // The read-only file would need a rewrite: its alias points elsewhere.
         if (cause == QLatin1String("alias file read-only"))
             QVERIFY(QFile::setPermissions(ConfigFile(), QFile::ReadOwner | QFile::ReadGroup));
@@ -436,7 +422,7 @@ void TestFormCreate::failureLeavesDesignState() {
         QCOMPARE(StoredParams().value(0), "PATH=" + f.ProgramDirPath());
     } else {
         QVERIFY2(message.contains(QDir::toNativeSeparators(ConfigFile())), qPrintable(message));
-        QCOMPARE(ReadAll(ConfigFile()), aliases);
+        QCOMPARE(fileBytes(ConfigFile()), aliases);
     }
     QVERIFY(!w.MainQuery().Active());
     QCOMPARE(w.Caption(), edition->ProductCode);

@@ -17,17 +17,6 @@ using namespace ykew::fixture;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
 // The text of the engine error that `action` raises; empty when it raises none.
 template <typename Action> QString ErrorOf(Action&& action) {
     try {
@@ -96,7 +85,7 @@ void TestSession::aliasRoundTripThroughTheFile() {
         session.AddStandardAlias("Other", "/srv/data", "PARADOX");
         session.SaveConfigFile();
     }
-    const QByteArray text = ReadAll(configFile_);
+    const QByteArray text = fileBytes(configFile_);
     QVERIFY(text.startsWith(';'));
     QVERIFY(text.contains("[YKEW]\nPATH=/opt/yrux/\nDEFAULT DRIVER=PARADOX\n"));
     QVERIFY(QDir(temp_.path() + "/ykew").entryList(QDir::Files | QDir::Hidden).size() == 1);
@@ -122,7 +111,7 @@ void TestSession::namesIgnoreCase() {
 }
 
 void TestSession::modifyReplacesParameters() {
-    WriteAll(configFile_, "[YKEW]\nDEFAULT DRIVER=PARADOX\nPATH=/old\nENABLE BCD=FALSE\n");
+    writeFileBytes(configFile_, "[YKEW]\nDEFAULT DRIVER=PARADOX\nPATH=/old\nENABLE BCD=FALSE\n");
     TSession session(configFile_);
     TStrings params;
     session.GetAliasParams("YKEW", params);
@@ -148,7 +137,7 @@ void TestSession::malformedFile_data() {
 
 void TestSession::malformedFile() {
     QFETCH(QByteArray, content);
-    WriteAll(configFile_, content);
+    writeFileBytes(configFile_, content);
     TSession session(configFile_);
     TStrings names;
     const QString message = ErrorOf([&] { session.GetAliasNames(names); });
@@ -156,7 +145,7 @@ void TestSession::malformedFile() {
     // Nothing the session does afterwards may replace the file with less than it holds.
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AddStandardAlias("YKEW2", "/z/", "PARADOX"));
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.SaveConfigFile());
-    QCOMPARE(ReadAll(configFile_), content);
+    QCOMPARE(fileBytes(configFile_), content);
 }
 
 void TestSession::badParametersAreRefused() {
@@ -196,8 +185,8 @@ void TestSession::pathWithLineBreakIsRefused() {
     QFETCH(QString, path);
     QFETCH(QString, shown);
     const QByteArray content = "[OTHER]\nPATH=/x/\n";
-    WriteAll(configFile_, content + (adding ? "" : "[YKEW]\nPATH=/old/\n"));
-    const QByteArray before = ReadAll(configFile_);
+    writeFileBytes(configFile_, content + (adding ? "" : "[YKEW]\nPATH=/old/\n"));
+    const QByteArray before = fileBytes(configFile_);
     TSession session(configFile_);
     const QString message = ErrorOf([&] {
         if (adding) {
@@ -212,7 +201,7 @@ void TestSession::pathWithLineBreakIsRefused() {
                           "': the database configuration file cannot hold a line break in a "
                           "folder's name");
     session.SaveConfigFile();
-    QCOMPARE(ReadAll(configFile_), before);
+    QCOMPARE(fileBytes(configFile_), before);
 }
 
 void TestSession::handEditedLinesAreKept_data() {
@@ -255,7 +244,7 @@ void TestSession::handEditedLinesAreKept() {
     QFETCH(QByteArray, before);
     QFETCH(QStringList, params);
     QFETCH(QByteArray, after);
-    WriteAll(configFile_, before);
+    writeFileBytes(configFile_, before);
     TSession session(configFile_);
     if (params.isEmpty()) {
         session.AddStandardAlias("YKEW", "/new/", "PARADOX");
@@ -266,7 +255,7 @@ void TestSession::handEditedLinesAreKept() {
         session.ModifyAlias("YKEW", lines);
     }
     session.SaveConfigFile();
-    QCOMPARE(ReadAll(configFile_), after);
+    QCOMPARE(fileBytes(configFile_), after);
     QCOMPARE(TSession(configFile_).AliasPath("YKEW"), QString("/new/"));
 }
 
@@ -274,7 +263,7 @@ void TestSession::handEditedLinesAreKept() {
 void TestSession::symlinkedFileIsWrittenThrough() {
     const QString shared = temp_.path() + "/shared/aliases.cfg";
     QVERIFY(QDir().mkpath(temp_.path() + "/shared"));
-    WriteAll(shared, "[YKEW]\nPATH=/old/\n");
+    writeFileBytes(shared, "[YKEW]\nPATH=/old/\n");
     QVERIFY(QDir().mkpath(QFileInfo(configFile_).path()));
     QVERIFY(QFile::link("../shared/aliases.cfg", configFile_));
 
@@ -285,7 +274,7 @@ void TestSession::symlinkedFileIsWrittenThrough() {
     session.SaveConfigFile();
 
     QCOMPARE(QFileInfo(configFile_).symLinkTarget(), shared);
-    QCOMPARE(ReadAll(shared), QByteArray("[YKEW]\nPATH=/new/\n"));
+    QCOMPARE(fileBytes(shared), QByteArray("[YKEW]\nPATH=/new/\n"));
     QCOMPARE(TSession(configFile_).AliasPath("YKEW"), QString("/new/"));
 }
 
@@ -295,7 +284,7 @@ void TestSession::unknownAlias() {
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.GetAliasParams("YKEW", params));
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.ModifyAlias("YKEW", params));
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.AliasPath("YKEW"));
-    WriteAll(configFile_, "[YKEW]\nDEFAULT DRIVER=PARADOX\n");
+    writeFileBytes(configFile_, "[YKEW]\nDEFAULT DRIVER=PARADOX\n");
     TSession noPath(configFile_);
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, noPath.AliasPath("YKEW"));
 }
@@ -321,10 +310,10 @@ void TestSession::seesWhatAnotherProgramSaved() {
 
     // A file damaged since is not saved over, and is read again once it is sound.
     const QByteArray damaged = "PATH=/x\n[YKEW]\n";
-    WriteAll(configFile_, damaged);
+    writeFileBytes(configFile_, damaged);
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.GetAliasNames(names));
     QVERIFY_THROWS_EXCEPTION(EDBEngineError, session.SaveConfigFile());
-    QCOMPARE(ReadAll(configFile_), damaged);
+    QCOMPARE(fileBytes(configFile_), damaged);
     writeAliasConfig(configFile_, "YKEW", "/fixed/");
     session.GetAliasNames(names);
     QCOMPARE(names.lines(), QStringList({"YKEW"}));
@@ -334,7 +323,7 @@ void TestSession::seesWhatAnotherProgramSaved() {
 // A file marked read-only is a failure to save, named with its cause; it stays as it was.
 void TestSession::readOnlyFileIsNotReplaced() {
     const QByteArray content = "[YKEW]\nPATH=/old/\nDEFAULT DRIVER=PARADOX\n";
-    WriteAll(configFile_, content);
+    writeFileBytes(configFile_, content);
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(QFile::setPermissions(configFile_, readOnly));
     TSession session(configFile_);
@@ -345,7 +334,7 @@ void TestSession::readOnlyFileIsNotReplaced() {
     QCOMPARE(ErrorOf([&] { session.SaveConfigFile(); }),
              "Cannot write the database configuration file '" + configFile_ +
                  "': the file is read-only");
-    QCOMPARE(ReadAll(configFile_), content);
+    QCOMPARE(fileBytes(configFile_), content);
     QCOMPARE(QFileInfo(configFile_).permissions() & 0x7077, readOnly);
     QVERIFY(QFile::setPermissions(configFile_, readOnly | QFile::WriteOwner));
     session.SaveConfigFile();
@@ -366,7 +355,7 @@ void TestSession::bytesThatAreNotUtf8AreKept_data() {
 // Lines the programs do not change are written back byte for byte, whatever their encoding.
 void TestSession::bytesThatAreNotUtf8AreKept() {
     QFETCH(QByteArray, other);
-    WriteAll(configFile_, "[YKEW]\nPATH=/old/\nDEFAULT DRIVER=PARADOX\n\n" + other);
+    writeFileBytes(configFile_, "[YKEW]\nPATH=/old/\nDEFAULT DRIVER=PARADOX\n\n" + other);
     TSession session(configFile_);
     TStrings names;
     session.GetAliasNames(names);
@@ -377,7 +366,7 @@ void TestSession::bytesThatAreNotUtf8AreKept() {
     session.ModifyAlias("YKEW", params);
     session.SaveConfigFile();
 
-    const QByteArray saved = ReadAll(configFile_);
+    const QByteArray saved = fileBytes(configFile_);
     QVERIFY2(saved.endsWith("[YKEW]\nPATH=/new/\nDEFAULT DRIVER=PARADOX\n\n" + other),
              saved.constData());
     TSession again(configFile_);
@@ -392,7 +381,7 @@ void TestSession::duplicateAmongManyAliases() {
     for (int i = 0; i < count; ++i)
         content +=
             "[Alias\xc3\x84" + QByteArray::number(i) + "]\nPATH=/d" + QByteArray::number(i) + "/\n";
-    WriteAll(configFile_, content);
+    writeFileBytes(configFile_, content);
     TStrings names;
     TSession(configFile_).GetAliasNames(names);
     QCOMPARE(names.Count(), count);
@@ -400,8 +389,8 @@ void TestSession::duplicateAmongManyAliases() {
                                              "4999")),
              count - 1);
 
-    WriteAll(configFile_, content + "[alias\xc3\xa4"
-                                    "1234]\nPATH=/again/\n");
+    writeFileBytes(configFile_, content + "[alias\xc3\xa4"
+                                          "1234]\nPATH=/again/\n");
     const QString message = ErrorOf([&] { TSession(configFile_).GetAliasNames(names); });
     QVERIFY2(message.contains(QString::fromUtf8("line %1: alias alias\xc3\xa4"
                                                 "1234 given twice")

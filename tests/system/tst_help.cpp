@@ -2,6 +2,8 @@
 #include "HelpEngine.h"
 #include "HelpFile.h"
 #include "HelpViewer.h"
+#include "TableFixture.h"
+#include "Utf8KeepingBytes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ykew;
 
@@ -57,6 +61,7 @@ private slots:
     void reinvokingRaisesTheSameWindow();
     void missingFileIsReportedByTheWindow();
     void bareNameIsLookedForBesideProgramThenInCurrentDirectory();
+    void folderNotUtf8IsKept();
     void contentsAndIndexShowTopics();
     void windowBelongsToItsOwner();
     void keyboardClosesTheWindow_data();
@@ -328,6 +333,27 @@ void TestHelp::bareNameIsLookedForBesideProgramThenInCurrentDirectory() {
              QFileInfo(dir.filePath("ykew-test-here.hlp")).canonicalFilePath());
 
     QCOMPARE(ResolveHelpFile(dir.filePath("x/yKEW.hlp")), dir.filePath("x/yKEW.hlp"));
+}
+
+// A help file in a folder named on an old disk is found and read, whether it is named with its
+// folder or by its bare name in the working directory.
+void TestHelp::folderNotUtf8IsKept() {
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath() + DecodeUtf8KeepingBytes("/caf\xe9");
+    const QByteArray folderBytes = EncodeUtf8KeepingBytes(folder);
+    QCOMPARE(::mkdir(folderBytes.constData(), 0700), 0);
+    const auto removal = qScopeGuard([&folder] { fixture::removeTree(folder); });
+    const QString file = folder + QStringLiteral("/ykew-test-here.hlp");
+    fixture::writeFileBytes(file, realText_.toUtf8());
+
+    QCOMPARE(ResolveHelpFile(file), file);
+    const QString saved = QDir::currentPath();
+    QCOMPARE(::chdir(folderBytes.constData()), 0);
+    const QString found = ResolveHelpFile(QStringLiteral("ykew-test-here.hlp"));
+    QDir::setCurrent(saved);
+    QCOMPARE(found, file);
+    QVERIFY(HelpCommand(found, HELP_FINDER, 0));
+    QVERIFY(HelpWindow()->Loaded());
 }
 
 void TestHelp::contentsAndIndexShowTopics() {

@@ -7,6 +7,7 @@
 #include "StrToIntDef.h"
 #include "TRegIniFile.h"
 #include "TRegistry.h"
+#include "TableFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <memory>
 
 using namespace ykew;
+using ykew::fixture::fileBytes;
+using ykew::fixture::writeFileBytes;
 
 enum class Write;
 Q_DECLARE_METATYPE(Write)
@@ -33,18 +36,6 @@ template <typename Action> QString ErrorOf(Action&& action) {
         return error.Message();
     }
     return QString();
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // Puts a text value into the settings subkey the way another program would have stored it.
@@ -215,7 +206,7 @@ void TestRegistry::keyNamesIgnoreCase() {
              false);
 
     // One key, spelt as first created.
-    const QString text = QString::fromUtf8(ReadBytes(RegistryPath()));
+    const QString text = QString::fromUtf8(fileBytes(RegistryPath()));
     QCOMPARE(text.count(QStringLiteral("[Software\\Quenderoff\\yKEW]")), 1);
     QCOMPARE(text.count(QStringLiteral("[Software\\Quenderoff\\yKEW\\Settings]")), 1);
     QVERIFY(text.contains(QStringLiteral("\"Sound\"=sz:\"0\"")));
@@ -344,7 +335,7 @@ void TestRegistry::numbersRoundTrip() {
     QVERIFY(registry.OpenKey(QStringLiteral("Software\\Numbers"), false));
     for (int n : numbers)
         QCOMPARE(registry.ReadInteger(QString::number(n)), n);
-    QVERIFY(QString::fromUtf8(ReadBytes(RegistryPath()))
+    QVERIFY(QString::fromUtf8(fileBytes(RegistryPath()))
                 .contains(QStringLiteral("\"-1\"=dword:ffffffff")));
 }
 
@@ -374,7 +365,7 @@ void TestRegistry::fileKeepsEveryTypeAndKey() {
     QCOMPARE(read.SubKeyNames(QString()), (QStringList{"Empty", "Software"}));
     QCOMPARE(read.ToText(), written.ToText());
 
-    const QString text = QString::fromUtf8(ReadBytes(RegistryPath()));
+    const QString text = QString::fromUtf8(fileBytes(RegistryPath()));
     QVERIFY(text.contains(QStringLiteral("[Software\\Types]\n\"Text\"=sz:\"a \\\"b\\\"\"\n")));
     QVERIFY(text.contains(QStringLiteral("\"Count\"=dword:0000002a\n")));
     QVERIFY(text.contains(QStringLiteral("\"Blob\"=binary:00,ff,7a\n")));
@@ -454,7 +445,7 @@ void TestRegistry::handEditedLinesAreKept() {
     QFETCH(QByteArray, before);
     QFETCH(Write, write);
     QFETCH(QByteArray, after);
-    WriteBytes(RegistryPath(), before);
+    writeFileBytes(RegistryPath(), before);
     switch (write) {
     case Write::SoundOn:
         TRegIniFile(kSettingsKey)
@@ -471,22 +462,22 @@ void TestRegistry::handEditedLinesAreKept() {
         QVERIFY(TRegistry().OpenKey(QStringLiteral("K\\New"), true));
         break;
     }
-    QCOMPARE(ReadBytes(RegistryPath()), after);
+    QCOMPARE(fileBytes(RegistryPath()), after);
 }
 
 // A registry kept elsewhere and linked in stays linked, and the file it names changes.
 void TestRegistry::symlinkedFileIsWrittenThrough() {
     const QString shared = dir_->path() + QStringLiteral("/shared/registry.txt");
-    WriteBytes(shared, "; shared\n");
+    writeFileBytes(shared, "; shared\n");
     QVERIFY(QDir().mkpath(QFileInfo(RegistryPath()).path()));
     QVERIFY(QFile::link(QStringLiteral("../shared/registry.txt"), RegistryPath()));
 
     TRegIniFile(kSettingsKey).WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true);
 
     QCOMPARE(QFileInfo(RegistryPath()).symLinkTarget(), shared);
-    QVERIFY2(ReadBytes(shared).endsWith("[Software\\Quenderoff\\yKEW\\Settings]\n\"Sound\"="
+    QVERIFY2(fileBytes(shared).endsWith("[Software\\Quenderoff\\yKEW\\Settings]\n\"Sound\"="
                                         "sz:\"1\"\n"),
-             ReadBytes(shared).constData());
+             fileBytes(shared).constData());
     QVERIFY(TRegIniFile(kSettingsKey)
                 .ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false));
 }
@@ -508,7 +499,7 @@ void TestRegistry::damagedFileIsReportedAndKept_data() {
 void TestRegistry::damagedFileIsReportedAndKept() {
     QFETCH(QByteArray, content);
     QFETCH(QString, where);
-    WriteBytes(RegistryPath(), content);
+    writeFileBytes(RegistryPath(), content);
 
     const QString error = ErrorOf([] { TRegIniFile settings(kSettingsKey); });
     QVERIFY2(error.contains(RegistryPath()) && error.contains(where), qPrintable(error));
@@ -521,7 +512,7 @@ void TestRegistry::damagedFileIsReportedAndKept() {
              QStringLiteral("Failed to set data for 'v'\n") + error);
     QCOMPARE(ErrorOf([&] { registry.CreateKey("Other"); }),
              QStringLiteral("Failed to create key Other\n") + error);
-    QCOMPARE(ReadBytes(RegistryPath()), content);
+    QCOMPARE(fileBytes(RegistryPath()), content);
 }
 
 void TestRegistry::unreadableFileIsReported() {
@@ -554,7 +545,7 @@ void TestRegistry::unwritableFileFailsToSetData() {
 void TestRegistry::unwritableDirectoryFailsToCreateKey() {
     // The configuration directory is a regular file, so nothing can be made below it.
     const QString blocker = dir_->path() + QStringLiteral("/config");
-    WriteBytes(blocker, "not a directory");
+    writeFileBytes(blocker, "not a directory");
     qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
 
     TRegIniFile settings(kSettingsKey);
@@ -568,14 +559,14 @@ void TestRegistry::unwritableDirectoryFailsToCreateKey() {
     QVERIFY(!registry.OpenKey(QStringLiteral("Software\\A"), true));
     QCOMPARE(ErrorOf([&] { registry.CreateKey("Software\\A"); }),
              QStringLiteral("Failed to create key Software\\A") + cause);
-    QCOMPARE(ReadBytes(blocker), QByteArray("not a directory"));
+    QCOMPARE(fileBytes(blocker), QByteArray("not a directory"));
 }
 
 // A registry file marked read-only is not replaced: the write fails and says why.
 void TestRegistry::readOnlyFileFailsToSetData() {
     TRegIniFile settings(kSettingsKey);
     settings.WriteBool(QStringLiteral("Settings"), QStringLiteral("Sound"), false);
-    const QByteArray before = ReadBytes(RegistryPath());
+    const QByteArray before = fileBytes(RegistryPath());
     QVERIFY(QFile::setPermissions(RegistryPath(), QFile::ReadOwner | QFile::ReadGroup));
 
     QCOMPARE(ErrorOf([&] { settings.WriteBool("Settings", "Sound", true); }),
@@ -587,7 +578,7 @@ void TestRegistry::readOnlyFileFailsToSetData() {
              QStringLiteral("Failed to create key Software\\New\nCannot write the registry file "
                             "%1: the file is read-only.")
                  .arg(RegistryPath()));
-    QCOMPARE(ReadBytes(RegistryPath()), before);
+    QCOMPARE(fileBytes(RegistryPath()), before);
     QCOMPARE(settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Sound"), true), false);
 }
 
