@@ -12,9 +12,8 @@ class ModalOwner {
 public:
     // The active window, else the main form when it is shown; never `box` itself. Without either
     // (the program has no window up yet) the box belongs to none.
-    explicit ModalOwner(const QWidget* box = nullptr);
+    explicit ModalOwner(const QWidget* box);
 
-    QWidget* Window() const { return window_.data(); }
     // Ties the top-level `box` to the owner.
     void Adopt(QWidget& box) const;
     // Activates the owner again and gives the keyboard to the control that had it.

@@ -21,7 +21,6 @@ public:
     void SetCaption(const QString& caption);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
-    bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool wordWrap);
     // The control the label names: assistive tools read the caption as that control's name.
     QWidget* FocusControl() const { return buddy(); }

@@ -2,7 +2,8 @@
 // job handed over through libcups, whose answer Qt's own print engine drops.
 #include "PrinterQueue.h"
 
-#include <QFile>
+#include "Utf8KeepingBytes.h"
+
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -91,7 +92,7 @@ std::unique_ptr<QPrinter> OpenQueuePrinter(const QString& queue, int dpi, const 
 
 QString SubmitJob(const QString& queue, const QString& path, const JobOptions& options) {
     const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const QByteArray file = QFile::encodeName(path);
+    const QByteArray file = EncodeUtf8KeepingBytes(path);
     std::vector<cups_option_t> cupsOptions;
     cupsOptions.reserve(options.size());
     // libcups reads the options and never writes them.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <utility>
@@ -52,22 +53,11 @@ void TPrinter::BeginDoc() {
 void TPrinter::EndDoc() {
     if (!Printing())
         throw EPrinter(QStringLiteral("Printing not in progress"));
-    QString failure;
-    try {
-        failure = finishDocument();
-    } catch (...) {
-        release();
-        throw;
-    }
-    release();
-    if (!failure.isEmpty())
-        throw EPrinter(failure);
-}
-
-QString TPrinter::finishDocument() {
+    // Made before the painter, so that the painter has ended when the printer is let go.
+    const auto ready = qScopeGuard([this] { release(); });
     QPainter painter;
     if (!painter.begin(device_))
-        return QStringLiteral("The printer %1 cannot be opened").arg(deviceName_);
+        throw EPrinter(QStringLiteral("The printer %1 cannot be opened").arg(deviceName_));
     for (const PageText& item : page_) {
         QFont font;
         font.setPointSize(item.pointSize);
@@ -77,16 +67,15 @@ QString TPrinter::finishDocument() {
         painter.drawText(QPointF(item.x, item.y + ascent), item.text);
     }
     if (!painter.end())
-        return QStringLiteral("The document could not be handed to the printer");
+        throw EPrinter(QStringLiteral("The document could not be handed to the printer"));
     if (!queueDocument_)
-        return {};
+        return;
     const QString path = queueDocument_->fileName();
     const QString reason = submission_ ? submission_(deviceName_, *printer_, path)
                                        : SubmitJob(deviceName_, path, JobOptionsOf(*printer_));
-    if (reason.isEmpty())
-        return {};
-    return QStringLiteral("The printer %1 did not accept the print job: %2")
-        .arg(deviceName_, reason);
+    if (!reason.isEmpty())
+        throw EPrinter(QStringLiteral("The printer %1 did not accept the print job: %2")
+                           .arg(deviceName_, reason));
 }
 
 void TPrinter::Abort() {

@@ -122,8 +122,6 @@ private:
     int queueResolution(const QString& printerName) const;
     QPaintDevice* openDevice(const QString& printerName);
     QPrinter* openQueue(const QString& printerName);
-    // Draws the page and hands it on; returns what went wrong, empty when nothing did.
-    QString finishDocument();
     void release();
 
     TCanvas canvas_;
